@@ -1,0 +1,53 @@
+#pragma once
+
+#include <random>
+
+#include "Classes/WtrSortRules.h"
+
+namespace water {
+
+/// Seeded random numbers that, unlike the standard distributions, are the same with every library.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : source(seed) {}
+
+    /// A number from 0 to `limit` - 1.
+    int below(std::size_t limit) { return static_cast<int>(source() % limit); }
+    /// One element of a container that is not empty.
+    auto& pick(auto& items) { return items[below(items.size())]; }
+
+private:
+    std::mt19937 source;
+};
+
+/// The measurements of a level.
+struct Shape {
+    static Shape of(const Entry& entry);
+
+    int filledTubes() const { return colors + slack; }
+    int boardTubes() const { return filledTubes() + ownEmpty + extraTubeCount(height); }
+    bool usesLetters() const { return colors > kMaxDigitColors; }
+    auto operator<=>(const Shape&) const = default;
+
+    int height = 0;
+    int colors = 0;
+    int slack = 0;  ///< The free space inside the filled tubes, in tubes' worth.
+    int ownEmpty = 0;
+};
+
+/// How a level plays with its locked tubes left shut.
+struct Rating {
+    static Rating of(const Entry& entry);
+
+    /// In hundredths of a pour. Dead ends everywhere weigh as much as ten more pours.
+    int difficulty() const { return 100 * pours + 10 * (100 - casualWins); }
+
+    int pours = 0;       ///< The length of the solver's solution.
+    int casualWins = 0;  ///< Games in 100 won by a player who joins colours where possible but never looks ahead.
+};
+
+/// Makes a well-mixed level that can be won. Of a few tries it takes the first that reaches `casualWins`, or else the
+/// most forgiving.
+Entry mixLevel(const Shape& shape, int casualWins, unsigned seed);
+
+}  // namespace water
