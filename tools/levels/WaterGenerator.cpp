@@ -16,7 +16,7 @@ using plan::Stretch;
 /// How often in 100 a careless player should win: often while learning the game, now and then ever after.
 constexpr int kLearningLevels = 50;
 constexpr int kLearningWins = 60;
-constexpr int kLaterWins = 20;
+constexpr int kLaterWins = 25;
 
 /// The shapes of the levels that have to be made up, by place. Echoes and hand-made levels are left out.
 using Outline = std::map<int, Shape>;

@@ -7,8 +7,8 @@
 namespace water {
 namespace {
 
-constexpr int kTries = 12;
 constexpr int kStirsPerBall = 40;
+constexpr int kEasingStirsPerBall = 100;
 constexpr int kCasualPatience = 80;
 
 bool winsCasually(std::vector<Tube> tubes, int height, Dice& dice) {
@@ -27,35 +27,71 @@ bool winsCasually(std::vector<Tube> tubes, int height, Dice& dice) {
     return isWon(tubes, height);
 }
 
+int countCasualWins(const std::vector<Tube>& tubes, int height) {
+    Dice dice(1);
+    int wins = 0;
+    for (int game = 0; game < 100; ++game) wins += winsCasually(tubes, height, dice);
+    return wins;
+}
+
+/// An empty tube, or one in which nearly a whole colour already lies together.
+bool isDull(Tube tube, int height) {
+    const int longestLayer = height <= 4 ? 2 : 3;
+    if (tube.empty()) return true;
+    while (!tube.empty() && tube.topRun() <= longestLayer) tube.pop();
+    return !tube.empty();
+}
+
 /// Tall tubes with little free space cannot be won unless some balls already lie together.
 int wantedLayers(const Shape& shape) {
     const bool isTight = shape.slack == 1;
     const int percent = shape.height <= 4 ? 88 : shape.height == 5 ? (isTight ? 72 : 82) : (isTight ? 66 : 76);
-    return shape.height * shape.colors * percent / 100;
+    return shape.balls() * percent / 100;
 }
 
 /// Hardly any random deal of a tight board can be won. So this starts from the won board and stirs it a ball or two
 /// at a time, keeping only the changes after which it can still be won.
 class Mixer {
 public:
-    Mixer(const Shape& wanted, Dice& source) : shape(wanted), dice(source) {}
+    Mixer(const Shape& wanted, unsigned seed) : shape(wanted), dice(seed) {}
 
-    Entry mix() {
+    Entry make(int casualWins) { return written(eased(mixed(), casualWins)); }
+
+private:
+    std::vector<Tube> mixed() {
         for (;;) {
             std::vector<Tube> tubes = wonBoard();
-            for (int stirs = 0; stirs < kStirsPerBall * shape.height * shape.colors; ++stirs) {
-                std::vector<Tube> next = stirred(tubes);
-                if (flaws(next) > flaws(tubes) || next == tubes || !canBeWon(next)) continue;
-                tubes = std::move(next);
-                if (flaws(tubes) == 0) return written(tubes);
+            for (int stirs = 0; stirs < kStirsPerBall * shape.balls(); ++stirs) {
+                if (auto next = improved(tubes)) tubes = std::move(*next);
+                if (flaws(tubes) == 0) return tubes;
             }
         }
     }
 
-private:
+    /// Stirs on, keeping the board as mixed as it is, until fewer of its paths are dead ends.
+    std::vector<Tube> eased(std::vector<Tube> tubes, int wantedWins) {
+        int wins = countCasualWins(withOpenTubes(tubes), shape.height);
+        for (int stirs = 0; stirs < kEasingStirsPerBall * shape.balls() && wins < wantedWins; ++stirs) {
+            const auto next = improved(tubes);
+            const int nextWins = next ? countCasualWins(withOpenTubes(*next), shape.height) : -1;
+            if (nextWins < wins) continue;
+            tubes = *next;
+            wins = nextWins;
+        }
+        return tubes;
+    }
+
+    /// The tubes after one stir, unless that adds a flaw or leaves no way to win.
+    std::optional<std::vector<Tube>> improved(const std::vector<Tube>& tubes) {
+        std::vector<Tube> next = stirred(tubes);
+        if (next == tubes || flaws(next) > flaws(tubes) || !solve(withOpenTubes(next), shape.height))
+            return std::nullopt;
+        return next;
+    }
+
     std::vector<Tube> wonBoard() const {
         std::vector<Tube> tubes(shape.filledTubes());
-        for (int ball = 0; ball < shape.colors * shape.height; ++ball) {
+        for (int ball = 0; ball < shape.balls(); ++ball) {
             tubes[ball / shape.height].push(ball / shape.height);
         }
         return tubes;
@@ -91,19 +127,20 @@ private:
 
     /// How far the tubes are from making a good level. With none empty, any free space is spread over several.
     int flaws(const std::vector<Tube>& tubes) const {
-        const auto isDull = [&](const Tube& tube) {
-            return tube.empty() || tube.topRun() >= std::max(3, shape.height - 1);
-        };
-        const auto isFull = [&](const Tube& tube) { return tube.size() == shape.height; };
-        const int fullTubes = static_cast<int>(std::ranges::count_if(tubes, isFull));
-        return std::max(0, wantedLayers(shape) - countLayers(tubes)) +
-               std::max(0, shape.filledTubes() / 3 - fullTubes) +
-               static_cast<int>(std::ranges::count_if(tubes, isDull));
+        int dullTubes = 0;
+        int fullTubes = 0;
+        for (const Tube& tube : tubes) {
+            dullTubes += isDull(tube, shape.height);
+            fullTubes += tube.size() == shape.height;
+        }
+        const int missingLayers = std::max(0, wantedLayers(shape) - countLayers(tubes));
+        const int missingFullTubes = std::max(0, shape.filledTubes() / 3 - fullTubes);
+        return dullTubes + missingLayers + missingFullTubes;
     }
 
-    bool canBeWon(std::vector<Tube> tubes) const {
+    std::vector<Tube> withOpenTubes(std::vector<Tube> tubes) const {
         tubes.resize(shape.boardTubes() - lockedTubeCount(shape.height));
-        return solve(tubes, shape.height).has_value();
+        return tubes;
     }
 
     /// Puts the tubes in a random order and numbers the colours as they first appear.
@@ -124,7 +161,7 @@ private:
     }
 
     Shape shape;
-    Dice& dice;
+    Dice dice;
 };
 
 }  // namespace
@@ -137,24 +174,12 @@ Shape Shape::of(const Entry& entry) {
 Rating Rating::of(const Entry& entry) {
     const Level level(entry);
     const std::vector<Tube> tubes = level.openTubes();
-    Rating rating{.pours = static_cast<int>(solve(tubes, level.maxStack).value().size())};
-    Dice dice(1);
-    for (int game = 0; game < 100; ++game) rating.casualWins += winsCasually(tubes, level.maxStack, dice);
-    return rating;
+    return {.pours = static_cast<int>(solve(tubes, level.maxStack).value().size()),
+            .casualWins = countCasualWins(tubes, level.maxStack)};
 }
 
 Entry mixLevel(const Shape& shape, int casualWins, unsigned seed) {
-    Dice dice(seed);
-    Entry best;
-    int bestWins = -1;
-    for (int tries = 0; tries < kTries && bestWins < casualWins; ++tries) {
-        Entry entry = Mixer(shape, dice).mix();
-        const int wins = Rating::of(entry).casualWins;
-        if (wins <= bestWins) continue;
-        best = std::move(entry);
-        bestWins = wins;
-    }
-    return best;
+    return Mixer(shape, seed).make(casualWins);
 }
 
 }  // namespace water

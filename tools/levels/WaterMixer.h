@@ -24,6 +24,7 @@ private:
 struct Shape {
     static Shape of(const Entry& entry);
 
+    int balls() const { return colors * height; }
     int filledTubes() const { return colors + slack; }
     int boardTubes() const { return filledTubes() + ownEmpty + extraTubeCount(height); }
     bool usesLetters() const { return colors > kMaxDigitColors; }
@@ -46,8 +47,7 @@ struct Rating {
     int casualWins = 0;  ///< Games in 100 won by a player who joins colours where possible but never looks ahead.
 };
 
-/// Makes a well-mixed level that can be won. Of a few tries it takes the first that reaches `casualWins`, or else the
-/// most forgiving.
+/// Makes a well-mixed level that can be won, and works its rating up towards `casualWins`.
 Entry mixLevel(const Shape& shape, int casualWins, unsigned seed);
 
 }  // namespace water
