@@ -95,7 +95,7 @@ int awkwardnessOf(const Level& level) {
         const Extent extent = extentOf(cells);
         const int contactsWanted = sizeOf(cells) + (sizeOf(cells) - 5) / 2;
         awkwardness += 4 * std::max(0, extent.width() - 2) + 3 * std::max(0, extent.height() - 5);
-        if (sizeOf(cells) >= 5) awkwardness += 3 * std::max(0, contactsWanted - contactsIn(cells));
+        if (sizeOf(cells) >= 4) awkwardness += 3 * std::max(0, contactsWanted - contactsIn(cells));
     }
     return awkwardness;
 }

@@ -15,6 +15,8 @@ constexpr int kMostThinCells = 4;
 constexpr int kMostTips = 3;
 constexpr std::size_t kOfferSize = 600;
 constexpr int kWhim = 14;
+/// Compactness alone breeds plain blobs. Most levels ask for some nooks, which make rings, faces, crowns and arches.
+constexpr int kNooksWanted[] = {0, 0, 0, 1, 1, 2, 2};
 
 constexpr engine::Vec2 kBoardCentre{384, 694};
 constexpr engine::Vec2 kMostOffCentre{15, 26};
@@ -61,6 +63,16 @@ Frills frillsOf(Cells cells) {
     return {sizeOf(cells & ~inTriangle), sizeOf(cells & ~touchedTwice)};
 }
 
+/// Holes and deep notches: empty cells that the outline borders on four sides or more.
+int nooksIn(Cells cells) {
+    std::array<Cells, 4> bordered{};  // On at least one, two, three and four sides.
+    for (Cells moved : stepsFrom(cells)) {
+        for (std::size_t i = bordered.size() - 1; i > 0; --i) bordered[i] |= bordered[i - 1] & moved;
+        bordered[0] |= moved;
+    }
+    return sizeOf(bordered.back() & ~cells);
+}
+
 bool isCentred(Cells cells) {
     const Extent extent = extentOf(cells);
     const engine::Vec2 middle((extent.left + extent.right) * kHexStepX / 2,
@@ -71,7 +83,9 @@ bool isCentred(Cells cells) {
 
 bool suits(Cells outline, const LevelPlan& plan) {
     const auto liesInside = [&](const PiecePlan& piece) { return (setOf(piece.cells) & ~outline) == 0; };
-    return std::ranges::all_of(plan.pieces, liesInside) && (!plan.edges || freeEdges(listOf(outline)) == *plan.edges);
+    if (!std::ranges::all_of(plan.pieces, liesInside)) return false;
+    const FreeEdges edges = freeEdges(listOf(outline));
+    return plan.edges ? edges == *plan.edges : edges != kNoEdge && edges != kEveryEdge;
 }
 
 }  // namespace
@@ -98,7 +112,7 @@ void OutlineStock::consider(Cells cells, int symmetryBeauty) {
     if (groups.size() > 2 || std::min(sizeOf(groups.front()), sizeOf(groups.back())) < kSmallestGroup) return;
     if (!isCentred(cells)) return;
     const int beauty = symmetryBeauty + 3 * contactsIn(cells) - 3 * frills.thinCells - 2 * frills.tips;
-    bySizeAndGroups[{size, groups.size()}].push_back({cells, beauty});
+    bySizeAndGroups[{size, groups.size()}].push_back({cells, beauty, nooksIn(cells)});
 }
 
 int OutlineStock::familiarityOf(Cells cells) const {
@@ -114,9 +128,11 @@ int OutlineStock::familiarityOf(Cells cells) const {
 }
 
 std::vector<Cells> OutlineStock::offer(const LevelPlan& plan, levels::Dice& dice) const {
+    const bool hasChoice = !plan.edges && plan.groupCount == 1;
+    const int fewestNooks = hasChoice ? kNooksWanted[dice.below(std::size(kNooksWanted))] : 0;
     std::vector<Outline> suitable;
-    for (const auto& [cells, beauty] : bySizeAndGroups.at({plan.totalBubbles, plan.groupCount})) {
-        if (!suits(cells, plan) || takenShapes.contains(shapeOf(cells))) continue;
+    for (const auto& [cells, beauty, nooks] : bySizeAndGroups.at({plan.totalBubbles, plan.groupCount})) {
+        if (nooks < fewestNooks || !suits(cells, plan) || takenShapes.contains(shapeOf(cells))) continue;
         suitable.push_back({cells, beauty - familiarityOf(cells) + dice.below(kWhim)});
         if (suitable.size() == kOfferSize) break;
     }

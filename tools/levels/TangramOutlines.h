@@ -25,6 +25,7 @@ private:
     struct Outline {
         Cells cells = 0;
         int beauty = 0;
+        int nooks = 0;
     };
 
     void consider(Cells cells, int symmetryBeauty);

@@ -87,9 +87,6 @@ std::vector<PiecePlan> anchoredOn(const std::vector<int>& anchors) {
     return pieces;
 }
 
-constexpr FreeEdges kNoEdge;
-constexpr FreeEdges kEveryEdge{false, false, false, false, false, false};
-
 const Handmade kHandmade[] = {
     {0, 0, {drawn(250, 113, {36, 27, 19, 11, 34}), drawn(521, 126, {29, 21, 13, 20})}},
     {0, 1, {drawn(490, 133, {27, 19, 11, 20, 18}), drawn(218, 133, {36, 28, 29, 21})}},

@@ -8,6 +8,10 @@
 
 namespace tangram {
 
+/// The smallest and the largest outlines, which only a level that asks for them gets.
+inline constexpr FreeEdges kNoEdge;
+inline constexpr FreeEdges kEveryEdge{false, false, false, false, false, false};
+
 /// What is settled about a piece before its level is made.
 struct PiecePlan {
     int size = 0;
