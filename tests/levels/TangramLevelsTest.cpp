@@ -186,7 +186,7 @@ TEST(TangramLevels, TrayPiecesLieApartAndOnScreen) {
                 EXPECT_THAT(place.x, isBetween(leftmost, 768 - half.x));
                 EXPECT_THAT(place.y, isBetween(82, 258.4f));
                 for (Vec2 other : others) {
-                    EXPECT_GE(std::hypot(place.x - other.x, place.y - other.y), address.second == 0 ? 41.55 : 62);
+                    EXPECT_GE(std::hypot(place.x - other.x, place.y - other.y), 62);
                 }
             }
             others.insert(others.end(), places.begin(), places.end());
