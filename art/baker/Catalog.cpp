@@ -58,9 +58,12 @@ void Catalog::generated(const std::string& name, const std::string& folder, std:
     add(name, {folderFingerprint(folder), std::move(bytes)});
 }
 
-void Catalog::copied(const std::string& name, const fs::path& source) {
-    const std::string bytes = readFile(source);
+void Catalog::written(const std::string& name, const std::string& bytes) {
     add(name, {digest(bytes), [bytes] { return bytes; }});
+}
+
+void Catalog::copied(const std::string& name, const fs::path& source) {
+    written(name, readFile(source));
 }
 
 void Catalog::gather() {

@@ -45,6 +45,8 @@ public:
     void painted(const std::string& name, Size size, const std::string& folder, std::function<void(cairo_t*)> paint);
     /// Any other file, made again when a file changes in `folder` under art/ ("sound").
     void generated(const std::string& name, const std::string& folder, std::function<std::string()> bytes);
+    /// A file whose bytes are cheap to make, and so are already known.
+    void written(const std::string& name, const std::string& bytes);
     /// A copy of the file at `source`.
     void copied(const std::string& name, const std::filesystem::path& source);
 
