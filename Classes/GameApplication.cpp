@@ -1,0 +1,50 @@
+#include "Classes/GameApplication.h"
+
+#include "Classes/NativeAdNetwork.h"
+#include "Classes/NativeBridge.h"
+#include "Classes/SplaceScreen.h"
+
+namespace brisquel {
+namespace {
+
+constexpr int kTallPhoneHeight = 2000;
+
+void classifyDevice(PixelSize frame) {
+    isAndroid = true;
+    isIphoneX = frame.height >= kTallPhoneHeight;
+    isIphone = !isIphoneX;
+    Scale_XY = byDevice(0.76f, 0.63f);
+}
+
+}  // namespace
+
+GameApplication::~GameApplication() {
+    Audio::get().end();
+}
+
+void GameApplication::chooseSurfaceFormat() {
+    View::setSurfaceFormat({.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0});
+}
+
+bool GameApplication::launchFinished() {
+    Director& director = Director::get();
+    if (!director.view()) director.setView(std::make_unique<View>("Brisquel"));
+    director.view()->setDesignSize(kDesignSize);
+    director.setFrameInterval(1.0 / 60);
+    classifyDevice(director.view()->frameSize());
+    NativeAdNetwork::getInstance()->AndroidRewardAdLoad();
+    director.runScene(SplaceScreen::createScene());
+    return true;
+}
+
+void GameApplication::enteredBackground() {
+    Director::get().pause();
+    Audio::get().setVolumes(0, 0.001f);
+}
+
+void GameApplication::returningToForeground() {
+    Director::get().resume();
+    if (SFX) NativeBridge::SoundOn();
+}
+
+}  // namespace brisquel

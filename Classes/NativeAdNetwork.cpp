@@ -1,0 +1,112 @@
+#include "Classes/NativeAdNetwork.h"
+
+#include "Classes/NativeBridge.h"
+
+namespace brisquel {
+namespace {
+
+constexpr const char* kAdmob = "ADMOB";
+constexpr const char* kUnity = "UNITY";
+constexpr const char* kOrderCountKey = "RewardAdUserDefalt";
+constexpr int kLongestOrderList = 64;  // A larger count can only come from a damaged store.
+
+std::string orderKey(int position) {
+    return format("RewardAd_%d", position);
+}
+
+}  // namespace
+
+NativeAdNetwork* NativeAdNetwork::getInstance() {
+    static NativeAdNetwork* const instance = [] {
+        auto* service = new NativeAdNetwork;
+        service->init();
+        return service;
+    }();
+    return instance;
+}
+
+bool NativeAdNetwork::init() {
+    RewardAdSetSequence();
+    return true;
+}
+
+void NativeAdNetwork::RewardAdSetSequence() {
+    if (NativeBridge::GetUserDefaultInt(kOrderCountKey) < 1) {
+        // The count comes last, so that a kill in between leaves no list rather than a blank one.
+        NativeBridge::SetUserDefaultString(orderKey(0), kAdmob);
+        NativeBridge::SetUserDefaultString(orderKey(1), kUnity);
+        NativeBridge::SetUserDefaultInt(kOrderCountKey, 2);
+    }
+    const int count = std::min(NativeBridge::GetUserDefaultInt(kOrderCountKey), kLongestOrderList);
+    for (int position = 0; position < count; ++position) {
+        RewardAd.push_back(NativeBridge::GetUserDefaultString(orderKey(position)));
+    }
+}
+
+void NativeAdNetwork::RewardAdShow() {
+    rewardAdStatus = kPending;
+    rewardAdIndex = 0;
+    RewardAdGetSequence();
+}
+
+void NativeAdNetwork::RewardAdGetSequence() {
+    while (rewardAdIndex < RewardAd.size()) {
+        const std::string& network = RewardAd[rewardAdIndex++];
+        if (network == kAdmob) return DisplayAdmobRewardAd();
+        if (network == kUnity && DisplayUnityRewardAd()) return;
+    }
+    rewardAdNotComplate();
+}
+
+void NativeAdNetwork::DisplayAdmobRewardAd() {
+    askOrGoOn("showRewardAd", "Admob");
+}
+
+void NativeAdNetwork::DisplayAppLovinRewardAd() {
+    askOrGoOn("displayAppLovinRewardAd", "Applovin");
+}
+
+bool NativeAdNetwork::DisplayUnityRewardAd() {
+    return callHost("ShowrewardUnityAds") != HostAnswer::Missing;
+}
+
+void NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) {
+    const bool hasStarted = callHost(method, kReturnsBool) == HostAnswer::Yes;
+    logDebug(network + (hasStarted ? " Reward Ad Start" : " Reward Ad Not Start"));
+    if (!hasStarted) RewardAdGetSequence();
+}
+
+void NativeAdNetwork::rewardAdWatchComplate() {
+    logDebug("rewardAdWatchComplate");
+    rewardAdStatus = kWatched;
+}
+
+void NativeAdNetwork::rewardAdNotComplate() {
+    logDebug("RewardAdNotComplate");
+    rewardAdStatus = kNotCompleted;
+}
+
+void NativeAdNetwork::AndroidRewardAdLoad() {
+    callHost("initReward");
+}
+
+void NativeAdNetwork::Rate_Us_Native() {
+    logDebug("startReviewFlow ");
+    callHost("startReviewFlow");
+}
+
+bool NativeAdNetwork::Is_Network_Connected() {
+    return NativeBridge::InternetConnected();
+}
+
+void NativeAdNetwork::addAnalyticsData1(const std::string& name) {
+    const std::string event = (isAndroid ? "PS_" : "I_") + name;
+    logDebug(format("str_Test==%s", event.c_str()));
+    callHost("addAnalyticsData1", kTakesText, event);
+}
+
+void NativeAdNetwork::Dummy_Activity_Call() {
+    callHost("Dummy_Activity_Call");
+}
+
+}  // namespace brisquel

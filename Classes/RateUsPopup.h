@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/PopupFlag.h"
+#include "Classes/Screen.h"
+
+namespace brisquel {
+
+/// Asks the player to rate the app. A game adds it over itself at kRateUsZ; it removes itself.
+class RateUsPopup : public Layer, public Screen<RateUsPopup> {
+public:
+    /// Whether it may still be offered: it comes twice at most, and never after a rating.
+    static bool mayBeOffered();
+
+    bool init() override;
+    void onKeyReleased(Key key) override;
+    bool onTouchesBegan(const Touch& touch) override;
+
+private:
+    static constexpr int kStars = 5;
+
+    void buildStars();
+    void pressButton(Sprite* button);
+    void fillStarsUpTo(int star);
+    void rate(float delay);
+    void dismiss(float delay);
+    void closeFun();
+
+    PopupFlag isOpen{isRateUsPopup};
+    std::array<Sprite*, kStars> emptyStars{};
+    std::array<Sprite*, kStars> filledStars{};
+    Sprite* rateButton = nullptr;
+    Sprite* laterButton = nullptr;
+};
+
+}  // namespace brisquel

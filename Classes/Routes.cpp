@@ -1,0 +1,32 @@
+#include "Classes/Routes.h"
+
+#include "Classes/MainScreen.h"
+
+namespace brisquel {
+
+void openMainMenu() {
+    fadeTo(MainScreen::createScene());
+}
+
+void openTrade() {
+    openMainMenu();  // Until the game is there.
+}
+
+void openPopIt() {
+    whichSubLevel = 0;
+    openMainMenu();  // Until the game is there.
+}
+
+void openTangramModes() {
+    openMainMenu();  // Until the game is there.
+}
+
+void openWaterSort() {
+    openMainMenu();  // Until the game is there.
+}
+
+void openTilePair() {
+    openMainMenu();  // Until the game is there.
+}
+
+}  // namespace brisquel

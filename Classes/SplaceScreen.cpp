@@ -1,0 +1,61 @@
+#include "Classes/SplaceScreen.h"
+
+#include "Classes/NativeAdNetwork.h"
+#include "Classes/Routes.h"
+
+namespace brisquel {
+namespace {
+
+// Each guard is written after its values, so that a kill in between cannot leave a player with nothing.
+void seedFirstStart() {
+    if (!stored::switchesSeeded.get()) {
+        stored::sound.set(true);
+        stored::vibration.set(true);
+        stored::coins.set(500);
+        stored::switchesSeeded.set(true);
+    }
+    if (!stored::hintsSeeded.get()) {
+        stored::hints.set(5);
+        stored::hintsSeeded.set(true);
+    }
+    if (!stored::miniGamesSeeded.get()) {
+        stored::topPicture.set(74);
+        stored::gems.set(400);
+        stored::waterCoins.set(0);
+        stored::miniGamesSeeded.set(true);
+    }
+}
+
+void unlockFreePopIts() {
+    for (const int tab : {0, 1}) {
+        for (const int item : {0, 1, 2, 3, 6, 7}) stored::popItOwned(tab, item).set(true);
+    }
+}
+
+}  // namespace
+
+bool SplaceScreen::init() {
+    addSprite(this, "LaunchScreenBackground.png", kCentre)->setScale({1, Scale_XY});
+    Load_Spine_Data();
+    scheduleOnce("gotoHome", 4.5f, [this] { gotoHome(); });
+    setScale(byDevice(1.11f, 1.32f));
+    return true;
+}
+
+void SplaceScreen::Load_Spine_Data() {
+    seedFirstStart();
+    unlockFreePopIts();
+    SFX = stored::sound.get();
+    VIBRATE = stored::vibration.get();
+    maxLvl = {41, 41, 60, 67, 51, 58};
+    maxLvlSort = {250, 350, 350, 350, 300};
+    Audio::get().setMusicVolume(0);
+    Audio::get().loopMusic("bg_snd_wrd_cnt.mp3");
+}
+
+void SplaceScreen::gotoHome() {
+    NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
+    openMainMenu();
+}
+
+}  // namespace brisquel

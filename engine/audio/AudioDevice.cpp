@@ -1,0 +1,93 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Assets.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 512;  // 12 ms, so that a pop is heard with the frame that shows it.
+constexpr int kChannels = 24;
+constexpr int kCutOffMs = 30;  // Stopping a sound dead would click.
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+class AudioDevice final : public AudioOutput {
+public:
+    AudioDevice() { Mix_AllocateChannels(kChannels); }
+
+    ~AudioDevice() override {
+        Mix_HaltChannel(-1);
+        Mix_FreeMusic(music_);
+        for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void playEffect(const std::string& file, EffectId id) override {
+        Mix_Chunk* chunk = load(file);
+        if (!chunk) return;
+        int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) channel = Mix_GroupOldest(-1);
+        if (channel < 0) return;
+        // A channel that faded out goes back to the volume it had then, which may be out of date.
+        Mix_HaltChannel(channel);
+        Mix_Volume(channel, effectsVolume_);
+        Mix_PlayChannel(channel, chunk, 0);
+        playing_[channel] = id;
+    }
+
+    void stopEffect(EffectId id) override {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (playing_[channel] == id) Mix_FadeOutChannel(channel, kCutOffMs);
+        }
+    }
+
+    void loopMusic(const std::string& file) override {
+        Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS(assetPath(file).c_str());
+        if (!music_ || Mix_PlayMusic(music_, -1) != 0) reportBadAsset(file, Mix_GetError());
+    }
+
+    void setVolumes(float music, float effects) override {
+        effectsVolume_ = mixerVolume(effects);
+        Mix_VolumeMusic(mixerVolume(music));
+        Mix_Volume(-1, effectsVolume_);
+    }
+
+private:
+    Mix_Chunk* load(const std::string& file) {
+        const auto [entry, isNew] = effects_.try_emplace(file, nullptr);
+        if (isNew) {
+            entry->second = Mix_LoadWAV(assetPath(file).c_str());
+            if (!entry->second) reportBadAsset(file, Mix_GetError());
+        }
+        return entry->second;
+    }
+
+    std::unordered_map<std::string, Mix_Chunk*> effects_;
+    std::array<EffectId, kChannels> playing_{};
+    Mix_Music* music_ = nullptr;
+    int effectsVolume_ = MIX_MAX_VOLUME;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> openAudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        logError(std::string("no audio device, playing silently: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<AudioDevice>();
+}
+
+}  // namespace engine

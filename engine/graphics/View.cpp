@@ -1,0 +1,93 @@
+#include "engine/graphics/View.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kTitleBarRoom = 48;
+
+SurfaceFormat surfaceFormat;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void requestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surfaceFormat.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surfaceFormat.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surfaceFormat.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surfaceFormat.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surfaceFormat.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surfaceFormat.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surfaceFormat.samples);
+}
+
+/// The largest size of the frame's shape that fits into `room`.
+Vec2 fitted(PixelSize frame, Vec2 room) {
+    const Vec2 size = Vec2(frame.width, frame.height) * std::min(room.x / frame.width, room.y / frame.height);
+    return {std::max(std::round(size.x), 1.0f), std::max(std::round(size.y), 1.0f)};
+}
+
+Vec2 firstWindowSize(PixelSize frame) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return {frame.width, frame.height};
+    return fitted(frame, {std::min(frame.width, display.w), std::min(frame.height, display.h - kTitleBarRoom)});
+}
+
+}  // namespace
+
+void View::setSurfaceFormat(const SurfaceFormat& format) {
+    surfaceFormat = format;
+}
+
+View::View(const std::string& title, PixelSize frame) : frame_(frame), design_(frame.width, frame.height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    requestContext();
+    const Vec2 size = firstWindowSize(frame);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) fail("cannot open a window with OpenGL ES 3");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("no OpenGL ES 3 context");
+    SDL_GL_SetSwapInterval(1);
+}
+
+View::~View() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 View::windowPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+Rect View::viewport() const {
+    const Vec2 size = fitted(frame_, windowPixels());
+    const Vec2 margin = (windowPixels() - size) / 2;
+    return {{std::floor(margin.x), std::floor(margin.y)}, size};
+}
+
+Vec2 View::toDesign(Vec2 windowShare) const {
+    const Rect shown = viewport();
+    const Vec2 offset = Vec2(windowShare.x, 1 - windowShare.y) * windowPixels() - shown.origin;
+    return Vec2(offset.x / shown.size.x, offset.y / shown.size.y) * design_;
+}
+
+void View::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+
+/// Hands touches and keys to a scene's listeners, from the top-most drawn down.
+/// Who receives an event is settled when it arrives; only leaving the scene in play takes a listener off the list.
+class Input {
+public:
+    /// The global switch. While it is off, every event is dropped.
+    void setEnabled(bool enabled) { isEnabled_ = enabled; }
+    bool isEnabled() const { return isEnabled_; }
+
+    /// Sends events to `root` and the nodes below it from now on. Fingers that are down are forgotten.
+    void setRoot(Node* root);
+
+    void touchBegan(int id, Vec2 position);
+    void touchMoved(int id, Vec2 position);
+    void touchEnded(int id, Vec2 position);
+    void keyReleased(Key key);
+
+private:
+    struct Finger {
+        Vec2 position;
+        std::vector<std::weak_ptr<Node>> takers;
+    };
+
+    void follow(const Finger& finger, int id, Vec2 position, std::function<void(const Touch&)> TouchListener::*handler);
+
+    Node* root_ = nullptr;
+    std::map<int, Finger> fingers_;
+    bool isEnabled_ = true;
+};
+
+}  // namespace engine

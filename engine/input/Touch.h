@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+enum class Key { Back = 6 };
+
+/// One finger, in the design space of the window.
+struct Touch {
+    /// How far the finger has come since its previous event.
+    Vec2 delta() const { return position - previous; }
+
+    int id = 0;
+    Vec2 position;
+    Vec2 previous;
+};
+
+/// How a node takes touches, finger by finger.
+struct TouchListener {
+    std::function<bool(const Touch&)> began;  ///< Returns whether the node wants the rest of this touch.
+    std::function<void(const Touch&)> moved;
+    std::function<void(const Touch&)> ended;
+    bool swallows = false;  ///< Whether a touch that it takes is kept from the listeners below.
+};
+
+}  // namespace engine

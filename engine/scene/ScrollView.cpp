@@ -1,0 +1,84 @@
+#include "engine/scene/ScrollView.h"
+
+#include <utility>
+
+#include "engine/actions/Actions.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTapSlop = 14;  // A child's finger wobbles; within this distance it still taps.
+constexpr float kFlingDamping = 5;
+constexpr float kScrollBarWidth = 8;
+
+}  // namespace
+
+ScrollView::ScrollView(Vec2 size)
+    : content_(add<Node>()), scrollBar_(add<ColorLayer>(kBlack, 100, Vec2(kScrollBarWidth, 0))) {
+    setSize(size);
+    setAnchor({0.5f, 0.5f});
+    setContentHeight(size.y);
+    setSelfAnimated(true);
+    setTouchListener({.began = [this](const Touch& touch) { return grab(touch); },
+                      .moved = [this](const Touch& touch) { drag(touch); },
+                      .ended = [this](const Touch& touch) { release(touch); }});
+}
+
+void ScrollView::setContentHeight(float contentHeight) {
+    content_->setSize({width(), std::max(contentHeight, height())});
+    scrollBar_->setSize({kScrollBarWidth, range() > 0 ? height() * height() / contentHeight : 0});
+    scrollBy(0);
+}
+
+void ScrollView::scrollToTop(float seconds) {
+    speed_ = 0;
+    content_->run(moveTo(seconds, {0, -range()}));
+}
+
+void ScrollView::render(Renderer& renderer, const Affine& parentToWindow) {
+    scrollBar_->setPosition({width() - 2 * kScrollBarWidth, -content_->y() * height() / content_->height()});
+    renderer.setClip(parentToWindow.bounds(boundingBox()));
+    Node::render(renderer, parentToWindow);
+    renderer.setClip(std::nullopt);
+}
+
+void ScrollView::animateSelf(float seconds) {
+    if (seconds <= 0) return;
+    if (drag_) {
+        speed_ = (speed_ + std::exchange(draggedThisFrame_, 0) / seconds) / 2;
+    } else if (std::abs(speed_) > 1) {
+        scrollBy(speed_ * seconds);
+        speed_ *= std::exp(-kFlingDamping * seconds);
+    }
+}
+
+bool ScrollView::grab(const Touch& touch) {
+    if (!isEnabled_ || !Rect{{}, size()}.contains(fromWindow(touch.position))) return false;
+    drag_ = {touch.id, touch.position, Button::at(*content_, touch.position)};
+    speed_ = draggedThisFrame_ = 0;
+    return true;
+}
+
+void ScrollView::drag(const Touch& touch) {
+    if (!drag_ || drag_->finger != touch.id) return;
+    drag_->hasScrolled |= std::abs(touch.position.y - drag_->start.y) > kTapSlop;
+    if (!drag_->hasScrolled) return;
+    const float distance = fromWindow(touch.position).y - fromWindow(touch.previous).y;
+    content_->stopAllActions();
+    draggedThisFrame_ += distance;
+    scrollBy(distance);
+}
+
+void ScrollView::release(const Touch& touch) {
+    if (!drag_ || drag_->finger != touch.id) return;
+    const Drag ended = *std::exchange(drag_, std::nullopt);
+    const auto button = ended.pressed.lock();
+    if (!ended.hasScrolled && button && button == Button::at(*content_, touch.position)) button->fire();
+}
+
+void ScrollView::scrollBy(float distance) {
+    content_->setPosition({0, std::clamp(content_->y() + distance, -range(), 0.0f)});
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// What a host calls in the game. The callbacks may come from any thread.
+
+namespace brisquel::entry {
+
+/// The native entry point: makes the application object. It comes before any other call.
+void start();
+
+// The callbacks of VelmoActivity
+void rewardAdShowDone();
+void rewardAdShowFailed(int code);
+void ISRewardAdsAvalable(bool available);
+void ISWhichAdsRewardLoaded(int network);
+std::string applovinIdSet();
+
+// The callbacks of the main activity
+void IsReviewDone(bool done);
+void soundOn();
+void soundOff();
+void shareComplate();
+
+/// The code of `rewardAdShowFailed` that ends a request; any other is only logged.
+inline constexpr int kVideoNotCompleted = 2;
+
+}  // namespace brisquel::entry

@@ -1,0 +1,261 @@
+#include "tests/harness/Player.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "Classes/Chance.h"
+#include "Classes/NativeAdNetwork.h"
+#include "engine/base/Random.h"
+#include "engine/host/Application.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Store.h"
+#include "entry/Entry.h"
+
+namespace brisquel {
+namespace {
+
+std::filesystem::path makeDataFolder() {
+    std::string folder = std::filesystem::temp_directory_path() / "brisquel-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+    return folder;
+}
+
+/// One GL context serves the whole process.
+void openHeadlessView() {
+    if (Director::get().view()) return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    Director::get().setView(std::make_unique<View>("Brisquel"));
+    Director::get().view()->setDesignSize(kDesignSize);
+}
+
+/// Gives everything that outlives a scene the value it has in a new process.
+void resetProcessState() {
+    isPushScene = isRateUsPopup = isTheme = isWtrSort = isTilePair = isTimeOver = SFX = VIBRATE = false;
+    whichLevel = whichSubLevel = whichBblLevel = flgWtr = 0;
+    location = {};
+    Rewards_Ads_Valable = false;
+    NativeAdNetwork* videos = NativeAdNetwork::getInstance();
+    videos->rewardAdStatus = NativeAdNetwork::kPending;
+    RewardAd.clear();
+    videos->init();
+    Audio::get().setVolumes(1, 1);
+    setGlobalInput(true);
+}
+
+Input& input() {
+    return Director::get().input();
+}
+
+}  // namespace
+
+class Player::FakeHost final : public Host {
+public:
+    explicit FakeHost(Player& player) : player_(player) {}
+
+    HostAnswer callStatic(const HostMethod& method, const std::string& text) override {
+        if (player_.missingHostMethods.contains(method.name)) return HostAnswer::Missing;
+        player_.recorded.hostCalls.push_back(text.empty() ? method.name : method.name + ":" + text);
+        if (method.name == "initReward") entry::ISRewardAdsAvalable(player_.isVideoAvailable_);
+        const bool startsFirst = method.name == "showRewardAd" && player_.firstNetworkHasVideo;
+        if (startsFirst || method.name == "ShowrewardUnityAds") player_.isVideoPlaying_ = true;
+        return startsFirst ? HostAnswer::Yes : HostAnswer::Done;
+    }
+    void vibrate(float seconds) override { player_.recorded.vibrations.push_back(seconds); }
+    void openLink(const std::string& link) override { player_.recorded.links.push_back(link); }
+
+private:
+    Player& player_;
+};
+
+class Player::FakeSpeaker final : public AudioOutput {
+public:
+    explicit FakeSpeaker(Recording& recording) : recording_(recording) {}
+
+    void playEffect(const std::string& file, EffectId id) override {
+        requireAsset(file);
+        recording_.sounds.push_back(file);
+        latest_[id % kRemembered] = file;
+    }
+    void stopEffect(EffectId id) override { recording_.stoppedSounds.push_back(latest_[id % kRemembered]); }
+    void loopMusic(const std::string& file) override {
+        requireAsset(file);
+        recording_.music = file;
+    }
+    void setVolumes(float, float) override {}
+
+private:
+    static constexpr EffectId kRemembered = 256;
+
+    void requireAsset(const std::string& file) {
+        if (checked_.insert(file).second) readAsset(file, 1);
+    }
+
+    Recording& recording_;
+    std::array<std::string, kRemembered> latest_;
+    std::set<std::string> checked_;
+};
+
+Player::Player(PixelSize device, unsigned seed) : device_(device), dataFolder_(makeDataFolder()) {
+    setLogSink([this](LogLevel level, const std::string&, const std::string& text) {
+        if (level == LogLevel::Error) recorded.errors.push_back(text);
+    });
+    setAssetFolder(builtAssetFolder());
+    seedRandom(seed);
+    setRandomSource([generator = std::mt19937(seed)]() mutable { return static_cast<std::uint32_t>(generator()); });
+    Host::install(std::make_shared<FakeHost>(*this));
+    Store::get().open(dataFolder_);
+    openHeadlessView();
+}
+
+Player::~Player() {
+    kill();
+    Host::install(nullptr);
+    setRandomSource(nullptr);
+    setLogSink(nullptr);
+    std::filesystem::remove_all(dataFolder_);
+}
+
+void Player::kill() {
+    Director::get().clear();
+    Audio::get().end();
+    Store::get().close();
+    isVideoPlaying_ = false;
+}
+
+void Player::launch() {
+    kill();
+    Store::get().open(dataFolder_);
+    resetProcessState();
+    entry::start();
+    Audio::get().setOutput(std::make_shared<FakeSpeaker>(recorded));
+    Director::get().view()->setFrameSize(device_);
+    Application::get()->launchFinished();
+}
+
+void Player::launchToMenu() {
+    launch();
+    waitUntil([] { return Director::get().isChangingScene(); });
+    waitForInput();
+}
+
+void Player::openFromMenu(const std::string& button) {
+    tap(button);
+    waitUntil([] { return Director::get().isChangingScene(); });
+    waitForInput();
+}
+
+void Player::goToBackground() {
+    Application::get()->enteredBackground();
+}
+
+void Player::returnToForeground() {
+    Application::get()->returningToForeground();
+}
+
+void Player::wait(double seconds) {
+    waitFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void Player::waitFrames(int count) {
+    for (int frame = 0; frame < count; ++frame, ++frames_) Director::get().advance(kFrame);
+}
+
+double Player::waitUntil(const std::function<bool()>& condition, double timeout) {
+    const double start = now();
+    while (!condition()) {
+        if (now() - start >= timeout) throw std::runtime_error(format("still waiting after %.1f s", timeout));
+        waitFrames(1);
+    }
+    return now() - start;
+}
+
+void Player::waitForInput() {
+    waitUntil([] { return input().isEnabled() && !Director::get().isChangingScene(); });
+}
+
+void Player::touchDown(Vec2 point, int finger) {
+    input().touchBegan(finger, point);
+}
+
+void Player::touchMove(Vec2 point, int finger) {
+    input().touchMoved(finger, point);
+}
+
+void Player::touchUp(Vec2 point, int finger) {
+    input().touchEnded(finger, point);
+}
+
+void Player::tap(Vec2 point) {
+    drag(point, point, 0);
+}
+
+void Player::drag(Vec2 from, Vec2 to, int steps) {
+    touchDown(from);
+    for (int step = 1; step <= steps; ++step) {
+        touchMove(step == steps ? to : from + (to - from) * step / steps);
+        waitFrames(1);
+    }
+    touchUp(to);
+    waitFrames(1);
+}
+
+void Player::pressBack() {
+    input().keyReleased(Key::Back);
+    waitFrames(1);
+}
+
+bool Player::isShown(const Node* node) {
+    for (const Node* each = node; each; each = each->parent()) {
+        if (!each->isVisible()) return false;
+    }
+    const Rect box = node->toWindow().bounds({{}, node->size()});
+    return node->opacity() > 0 && box.size.x > 0 && box.size.y > 0 && box.meets({{}, kDesignSize});
+}
+
+std::vector<Sprite*> Player::sprites(const std::string& prefix) const {
+    auto found = findAll<Sprite>();
+    std::erase_if(found, [&](Sprite* each) { return !each->picture().starts_with(prefix) || !isShown(each); });
+    return found;
+}
+
+Sprite* Player::sprite(const std::string& prefix) const {
+    const auto found = sprites(prefix);
+    if (found.empty()) throw std::runtime_error("\"" + prefix + "\" is not on the screen");
+    return found.back();
+}
+
+std::vector<std::string> Player::texts() const {
+    std::vector<std::string> shown;
+    for (const Label* label : findAll<Label>()) {
+        if (isShown(label)) shown.push_back(label->text());
+    }
+    return shown;
+}
+
+bool Player::showsText(const std::string& text) const {
+    return std::ranges::count(texts(), text) > 0;
+}
+
+void Player::setVideoAvailable(bool available) {
+    isVideoAvailable_ = available;
+    entry::ISRewardAdsAvalable(available);
+}
+
+void Player::finishVideo(bool watchedToEnd) {
+    waitUntil([this] { return isVideoPlaying_; });
+    isVideoPlaying_ = false;
+    if (watchedToEnd) {
+        entry::rewardAdShowDone();
+    } else {
+        entry::rewardAdShowFailed(entry::kVideoNotCompleted);
+    }
+    waitFrames(1);
+}
+
+int Player::timesHeard(const std::string& sound) const {
+    return static_cast<int>(std::ranges::count(recorded.sounds, sound));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/Screen.h"
+#include "engine/host/Host.h"
+
+namespace brisquel {
+
+inline constexpr PixelSize kPhone{1080, 1920};
+inline constexpr PixelSize kTallPhone{1080, 2280};
+
+/// What the game has sent out of itself.
+struct Recording {
+    std::vector<std::string> sounds;
+    std::vector<std::string> stoppedSounds;
+    std::string music;
+    std::vector<float> vibrations;
+    std::vector<std::string> links;
+    std::vector<std::string> hostCalls;  ///< Method names, with ":text" after one that takes a text.
+    std::vector<std::string> errors;     ///< What was logged as an error: missing assets, assertions, failed writes.
+};
+
+/// Plays the real game without a window, on a simulated clock of 60 frames a second. Nothing is drawn unless asked.
+/// There is one at a time. Points are in the design space of the window; `pointOf` and `pointIn` convert to it.
+/// What cannot be done, such as tapping a picture that is not shown, throws std::runtime_error.
+class Player {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    /// Has an empty store of its own, and has not launched the game yet.
+    explicit Player(PixelSize device = kPhone, unsigned seed = 1);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    virtual ~Player();
+
+    // The app's life
+
+    /// Starts the app, or kills it and starts it again on the same store. The splash is showing afterwards.
+    void launch();
+    /// Launches and waits until the main menu takes input.
+    void launchToMenu();
+    /// Taps a button of the main menu and waits until the game behind it takes input.
+    void openFromMenu(const std::string& button);
+    /// The device of the next launch.
+    void setDevice(PixelSize device) { device_ = device; }
+    void goToBackground();
+    void returnToForeground();
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // Time
+
+    void wait(double seconds);
+    void waitFrames(int count);
+    /// Waits until `condition` holds, and returns how long that took.
+    double waitUntil(const std::function<bool()>& condition, double timeout = 30);
+    /// Waits until input is on and no scene is fading.
+    void waitForInput();
+    /// Waits until a layer of class T is in the running scene and input is on.
+    template <class T>
+    T* waitFor() {
+        waitUntil([this] { return find<T>() != nullptr; });
+        waitForInput();
+        return find<T>();
+    }
+    /// Simulated seconds since this player was made.
+    double now() const { return frames_ * kFrame; }
+
+    // Fingers and the back key. A tap, a drag and the key each let one frame pass when they are done.
+
+    void touchDown(Vec2 point, int finger = 0);
+    void touchMove(Vec2 point, int finger = 0);
+    void touchUp(Vec2 point, int finger = 0);
+    void tap(Vec2 point);
+    void tap(const Node* node) { tap(pointOf(node)); }
+    /// Taps the top-most shown sprite of this picture.
+    void tap(const std::string& picture) { tap(sprite(picture)); }
+    /// Drags in a straight line, one step to a frame.
+    void drag(Vec2 from, Vec2 to, int steps = 8);
+    void pressBack();
+
+    /// The middle of a node.
+    static Vec2 pointOf(const Node* node) { return pointIn(node, node->middle()); }
+    /// A point of a node's own space.
+    static Vec2 pointIn(const Node* node, Vec2 point) { return node->toWindow().apply(point); }
+
+    // Looking at the running scene
+
+    /// Every node of class T, seen or not, in drawing order.
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> found;
+        Director::get().scene()->forEachInDrawingOrder([&](Node& node) {
+            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+        });
+        return found;
+    }
+    /// The top-most node of class T, or null.
+    template <class T>
+    T* find() const {
+        const auto found = findAll<T>();
+        return found.empty() ? nullptr : found.back();
+    }
+    /// Whether a node is visible, not fully transparent, of some size and at least partly on the screen.
+    static bool isShown(const Node* node);
+    /// The shown sprites whose picture's name starts with `prefix`, in drawing order.
+    std::vector<Sprite*> sprites(const std::string& prefix) const;
+    /// The top-most of them.
+    Sprite* sprite(const std::string& prefix) const;
+    bool shows(const std::string& prefix) const { return !sprites(prefix).empty(); }
+    /// The texts of the shown labels, in drawing order.
+    std::vector<std::string> texts() const;
+    bool showsText(const std::string& text) const;
+    /// Draws the frame at the device's size.
+    Image snapshot() { return Director::get().snapshot(); }
+
+    // The host app. Unless told otherwise it has every method, and a video is available and starts when asked for.
+
+    void setVideoAvailable(bool available);
+    bool isVideoPlaying() const { return isVideoPlaying_; }
+    /// Waits for a video to be asked for, reports its end and lets one frame pass.
+    void finishVideo(bool watchedToEnd);
+    std::set<std::string> missingHostMethods;
+    bool firstNetworkHasVideo = true;
+
+    Recording recorded;
+    /// How often a sound effect has been played.
+    int timesHeard(const std::string& sound) const;
+
+private:
+    class FakeHost;
+    class FakeSpeaker;
+
+    void kill();
+
+    PixelSize device_;
+    std::filesystem::path dataFolder_;
+    long long frames_ = 0;
+    bool isVideoAvailable_ = true;
+    bool isVideoPlaying_ = false;
+};
+
+}  // namespace brisquel
