@@ -32,6 +32,7 @@ inline constexpr int kRateUsZ = 2000;
 
 inline constexpr const char* kGameFont = "Jellee-Roman.ttf";
 inline constexpr const char* kTapSound = "tap wood level.mp3";
+inline constexpr const char* kButtonSound = "button_common.mp3";
 inline constexpr const char* kPopupOpenSound = "pop open 2.mp3";
 inline constexpr const char* kPopupCloseSound = "pop back.mp3";
 

@@ -1,0 +1,101 @@
+#include "Classes/RewardChest.h"
+
+#include "Classes/RewardedVideo.h"
+#include "Classes/Screen.h"
+
+namespace brisquel {
+namespace {
+
+constexpr int kChestZ = 150;
+constexpr float kPopDelay = 0.3f;
+
+void pressButton(Button* button) {
+    button->run(sequence(press(), wait(0.1f)));
+}
+
+}  // namespace
+
+void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
+                               std::function<void()> onClosed) {
+    overlay_ = overlay;
+    style_ = style;
+    onOpened_ = std::move(onOpened);
+    onClosed_ = std::move(onClosed);
+    playEffect(kPopupOpenSound);
+    popup_.open(overlay, kChestZ, kChestZ);
+    backdrop_ = popup_.addPiece("bg_blank.png", kCentre);
+    backdrop_->setScale(2);
+    buildGlow();
+    buildButtons();
+}
+
+void RewardChest::buildGlow() {
+    glow_ = popup_.addPiece("bg_glow.png", {kCentre.x, style_.glowY});
+    glow_->run(popIn(kPopDelay));
+    const Vec2 middle = glow_->middle();
+    addSprite(glow_, "round_ani.png", middle + style_.raysOffset)->run(spin(5));
+    box_ = addSprite(glow_, "h_box_close.png", middle + style_.boxOffset);
+    addLabel(glow_, "GET REWARD", 40, {middle.x, glow_->height() - style_.titleDrop});
+    rewardLabel_ = addLabel(glow_, style_.rewardText, style_.rewardSize, middle - Vec2(0, style_.rewardDrop), kYellow);
+}
+
+void RewardChest::buildButtons() {
+    const Vec2 upper = glow_->position() - Vec2(0, style_.doubleDrop);
+    const Vec2 lower = upper - Vec2(0, style_.collectDrop);
+    doubleButton_ = enter(popup_.addButton("double_btn.png", upper, [this] { ResumeBtnClicked1(); }),
+                          sequence(popIn(kPopDelay), pulse(1.1f, 1)));
+    collectButton_ =
+        enter(popup_.addButton("collect_btn.png", lower, [this] { cancleBtnClicked1(); }), popIn(kPopDelay));
+}
+
+bool RewardChest::takeChoice(Button* button) {
+    const bool isTaken = doubleButton_->opacity() == kPressed || collectButton_->opacity() == kPressed;
+    if (isTaken || isRateUsPopup || !collectButton_->isIdle()) return false;
+    button->setOpacity(kPressed);
+    playEffect(kButtonSound);
+    return true;
+}
+
+void RewardChest::cancleBtnClicked1() {
+    if (!takeChoice(collectButton_)) return;
+    pressButton(collectButton_);
+    openLid(Outcome::Collected);
+}
+
+void RewardChest::ResumeBtnClicked1() {
+    if (!takeChoice(doubleButton_)) return;
+    if (!style_.defersDoublePress) pressButton(doubleButton_);
+    doubleButton_->run(sequence(wait(0.5f), call([this] { startVideo(); })));
+}
+
+void RewardChest::startVideo() {
+    const bool hasStarted = showRewardedVideo(overlay_, [this](bool watchedToEnd) { getReward1(watchedToEnd); });
+    if (style_.defersDoublePress) {
+        pressButton(hasStarted ? doubleButton_ : collectButton_);
+        if (!hasStarted) playEffect(kButtonSound);
+    }
+    if (!hasStarted) openLid(Outcome::NoVideo);
+}
+
+void RewardChest::getReward1(bool watchedToEnd) {
+    if (watchedToEnd) rewardLabel_->setText(style_.doubledText);
+    openLid(watchedToEnd ? Outcome::Doubled : Outcome::VideoBrokenOff);
+}
+
+void RewardChest::openLid(Outcome outcome) {
+    box_->setPicture("h_box_open.png");
+    doubleButton_->stopAllActions();
+    for (Node* piece : std::initializer_list<Node*>{doubleButton_, collectButton_, glow_, backdrop_}) {
+        piece->run(popOut(2, 0.2f));
+    }
+    overlay_->run(sequence(wait(1.9f), sound(kPopupCloseSound), wait(0.5f), call([this] { close(); })));
+    onOpened_(outcome);
+}
+
+void RewardChest::close() {
+    popup_.remove();
+    box_ = nullptr;
+    onClosed_();
+}
+
+}  // namespace brisquel

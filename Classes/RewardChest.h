@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Classes/ModalPopup.h"
+
+namespace brisquel {
+
+/// The treasure chest that a level-complete overlay offers: its reward as it is, or doubled for a rewarded video.
+/// It takes one choice, and none while the rate-us popup lies over it. The overlay pays the reward.
+class RewardChest {
+public:
+    /// How the chest came to open. Only `Doubled` earns twice the reward.
+    enum class Outcome { Collected, NoVideo, VideoBrokenOff, Doubled };
+
+    /// What differs from one game's chest to another's.
+    struct Style {
+        float glowY = 0;
+        Vec2 raysOffset;       ///< From the middle of the glow.
+        Vec2 boxOffset;        ///< From the middle of the glow.
+        float titleDrop = 0;   ///< Below the top of the glow.
+        float rewardDrop = 0;  ///< Below the middle of the glow.
+        float rewardSize = 0;
+        float doubleDrop = 0;   ///< Below the middle of the glow.
+        float collectDrop = 0;  ///< Below the double button.
+        const char* rewardText = "";
+        const char* doubledText = "";
+        /// The double button gives way only when its video starts, and without one passes the press on to collect.
+        bool defersDoublePress = false;
+    };
+
+    /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens; `onClosed` 2.4 s later, when the popup
+    /// has gone and the overlay's keypad is on again.
+    void funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
+                      std::function<void()> onClosed);
+
+    /// The chest itself, to put a prize into or to show another picture on; it goes with the popup.
+    Sprite* box() const { return box_; }
+    bool isOpen() const { return popup_.isOpen(); }
+
+private:
+    void buildGlow();
+    void buildButtons();
+    bool takeChoice(Button* button);
+    void ResumeBtnClicked1();
+    void cancleBtnClicked1();
+    void startVideo();
+    void getReward1(bool watchedToEnd);
+    void openLid(Outcome outcome);
+    void close();
+
+    ModalPopup popup_;
+    Layer* overlay_ = nullptr;
+    Style style_;
+    std::function<void(Outcome)> onOpened_;
+    std::function<void()> onClosed_;
+    Sprite* backdrop_ = nullptr;
+    Sprite* glow_ = nullptr;
+    Sprite* box_ = nullptr;
+    Label* rewardLabel_ = nullptr;
+    Button* doubleButton_ = nullptr;
+    Button* collectButton_ = nullptr;
+};
+
+}  // namespace brisquel
