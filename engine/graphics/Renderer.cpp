@@ -50,9 +50,7 @@ GLuint linkProgram() {
 
 std::array<std::uint8_t, 4> premultipliedColour(const Quad& quad) {
     const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * quad.opacity / 255); };
-    // With premultiplied blending, colour without alpha is added to what lies below.
-    return {scaled(quad.tint.r), scaled(quad.tint.g), scaled(quad.tint.b),
-            quad.additive ? std::uint8_t{} : quad.opacity};
+    return {scaled(quad.tint.r), scaled(quad.tint.g), scaled(quad.tint.b), quad.opacity};
 }
 
 Vec2 shareOf(const Rect& area, Vec2 point) {

@@ -17,7 +17,6 @@ struct Quad {
     Rect source{{0, 0}, {1, 1}};  ///< The share of the texture, from its lower left; a negative size mirrors it.
     Color tint = kWhite;
     std::uint8_t opacity = 255;
-    bool additive = false;  ///< Brightens what lies below instead of covering it.
 };
 
 /// Queues quads and commands, and hands them to GL in as few draw calls as their order allows.

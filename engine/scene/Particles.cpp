@@ -39,7 +39,6 @@ ParticleRecipe ParticleRecipe::load(const std::string& file) {
     const auto number = [&](const std::string& name) { return valueOf(keys, name).text().as_float(); };
     const auto point = [&](const std::string& name) { return Vec2(number(name + "X"), number(name + "Y")); };
     return {.texture = valueOf(keys, "texture").child_value(),
-            .additive = valueOf(keys, "additive").name() == std::string("true"),
             .count = number("count"),
             .duration = number("duration"),
             .life = number("life"),
@@ -118,8 +117,7 @@ void Particles::draw(Renderer& renderer, const Affine& nodeToWindow) {
         renderer.add(*texture_, nodeToWindow * Affine::of(place, particle.rotation, {side, side}),
                      {.area = {{-0.5f, -0.5f}, {1, 1}},
                       .tint = particle.color,
-                      .opacity = static_cast<std::uint8_t>(255 * strength),
-                      .additive = recipe_.additive});
+                      .opacity = static_cast<std::uint8_t>(255 * strength)});
     }
 }
 

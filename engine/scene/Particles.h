@@ -12,7 +12,6 @@ struct ParticleRecipe {
     static ParticleRecipe load(const std::string& file);
 
     std::string texture;
-    bool additive = false;
     float count = 0;     ///< Per run, or per second if the run is endless.
     float duration = 0;  ///< How long a run emits; 0 all at once, below 0 endless.
     float life = 0, lifeVariance = 0;

@@ -1,0 +1,116 @@
+#include "Classes/RewardedVideo.h"
+
+#include <thread>
+
+#include "Classes/NativeAdNetwork.h"
+#include "Classes/NativeBridge.h"
+#include "entry/Entry.h"
+#include "tests/harness/GameTest.h"
+
+namespace brisquel {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+class RewardedVideoTest : public GameTest {
+protected:
+    bool request() {
+        recorded.hostCalls.clear();
+        return showRewardedVideo(Director::get().scene(), [this](bool watched) { results.push_back(watched); });
+    }
+
+    std::vector<bool> results;
+};
+
+TEST_F(RewardedVideoTest, TheWalkEndsWithAStartedVideoOrWithFailureAndNeverHangs) {
+    struct Case {
+        std::vector<std::string> order;
+        bool firstHasVideo;
+        std::set<std::string> missing;
+        std::vector<std::string> calls;
+        bool fails;
+    };
+    const std::vector<Case> cases{
+        {{"ADMOB", "UNITY"}, true, {}, {"showRewardAd"}, false},
+        {{"ADMOB", "UNITY"}, false, {}, {"showRewardAd", "ShowrewardUnityAds"}, false},
+        {{"ADMOB", "ADMOB"}, false, {}, {"showRewardAd", "showRewardAd"}, true},
+        {{"admob", "", "UNITY"}, true, {}, {"ShowrewardUnityAds"}, false},
+        {{"ADMOB "}, true, {}, {}, true},
+        {{"UNITY", "ADMOB"}, true, {"ShowrewardUnityAds"}, {"showRewardAd"}, false},
+        {{"ADMOB", "UNITY"}, true, {"showRewardAd", "ShowrewardUnityAds"}, {}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases.data());
+        store().setInt("RewardAdUserDefalt", static_cast<int>(each.order.size()));
+        for (int i = 0; i < std::ssize(each.order); ++i) store().setString(format("RewardAd_%d", i), each.order[i]);
+        firstNetworkHasVideo = each.firstHasVideo;
+        missingHostMethods = each.missing;
+        launch();
+        request();
+        wait(1);
+        EXPECT_THAT(recorded.hostCalls, ElementsAreArray(each.calls));
+        EXPECT_EQ(std::exchange(results, {}), std::vector<bool>(each.fails, false));
+    }
+}
+
+TEST_F(RewardedVideoTest, OnlyThisRequestsOwnEndReachesThePollAndOnlyOnce) {
+    launchToMenu();
+    entry::rewardAdShowDone();
+    request();
+    entry::rewardAdShowFailed(1);
+    wait(1);
+    EXPECT_THAT(results, IsEmpty());
+
+    request();
+    finishVideo(true);
+    entry::rewardAdShowDone();
+    wait(1);
+    EXPECT_THAT(results, ElementsAre(true));
+
+    setVideoAvailable(false);
+    EXPECT_FALSE(request());
+    EXPECT_THAT(recorded.hostCalls, IsEmpty());
+}
+
+TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) {
+    launchToMenu();
+    for (std::size_t round = 0; round < 200; ++round) {
+        request();
+        const std::jthread host([round] {
+            entry::soundOff();
+            entry::IsReviewDone(round % 2);
+            entry::ISRewardAdsAvalable(true);
+            entry::rewardAdShowDone();
+        });
+        while (results.size() == round) {
+            NativeBridge::getInstance()->SoundOn();
+            stored::coins.add(1);
+            waitFrames(1);
+        }
+    }
+    EXPECT_EQ(results, std::vector<bool>(200, true));
+    EXPECT_TRUE(store().getBool("Is_Review_Done"));
+}
+
+TEST_F(RewardedVideoTest, TheRemainingHostCallsGoOutByName) {
+    launch();
+    firstNetworkHasVideo = false;
+    request();
+    recorded.hostCalls.clear();
+    NativeAdNetwork* service = NativeAdNetwork::getInstance();
+    service->DisplayAppLovinRewardAd();
+    EXPECT_EQ(service->rewardAdStatus, 2);
+    EXPECT_FALSE(service->Is_Network_Connected());
+    service->addAnalyticsData1("level");
+    service->Dummy_Activity_Call();
+    NativeBridge::InternetConnectedError();
+    NativeBridge::ShareMenuOpen("hello");
+    EXPECT_THAT(recorded.hostCalls,
+                ElementsAre("displayAppLovinRewardAd", "internetConnected", "addAnalyticsData1:PS_level",
+                            "Dummy_Activity_Call", "internetConnectedError", "gameImageShare:hello"));
+}
+
+}  // namespace
+}  // namespace brisquel
