@@ -6,6 +6,9 @@
 
 namespace brisquel::entry {
 
+/// What a host calls the game's window and its data folder.
+inline constexpr const char* kTitle = "Brisquel";
+
 /// The native entry point: makes the application object. It comes before any other call.
 void start();
 

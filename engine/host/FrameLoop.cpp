@@ -1,0 +1,163 @@
+#include "engine/host/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Store.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// How long the loop sleeps between two looks at its events while it has nothing to show.
+constexpr std::chrono::milliseconds kNap{100};
+
+std::atomic<bool> isCovered = false;
+std::atomic<bool> isStopped = false;
+
+void openAssets(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::directory_iterator(folder, error) == std::filesystem::directory_iterator()) {
+        throw std::runtime_error("the assets are missing from " + folder.string());
+    }
+    setAssetFolder(folder);
+}
+
+void openStore(const std::filesystem::path& folder) {
+    const auto unusable = [&](const std::string& reason) {
+        return std::runtime_error("cannot use the data folder " + folder.string() + ": " + reason);
+    };
+    try {
+        Store::get().open(folder);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        throw unusable(failure.code().message());
+    } catch (const std::runtime_error& failure) {
+        throw unusable(failure.what());
+    }
+}
+
+std::unique_ptr<View> openView(const LaunchSettings& settings) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    auto view = std::make_unique<View>(settings.title, settings.frame);
+    // SDL falls back on this driver when it finds no display, and the game would run unseen.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    return view;
+}
+
+}  // namespace
+
+std::filesystem::path userDataFolder(const std::string& name) {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
+    if (!folder) throw std::runtime_error(std::string("cannot use the user's data folder: ") + SDL_GetError());
+    return folder.get();
+}
+
+void FrameLoop::setCovered(bool covered) {
+    isCovered = covered;
+}
+
+void FrameLoop::stop() {
+    isStopped = true;
+}
+
+FrameLoop::FrameLoop(const LaunchSettings& settings) {
+    openAssets(settings.assetFolder);
+    openStore(settings.dataFolder);
+    Application::get()->chooseSurfaceFormat();
+    Director::get().setView(openView(settings));
+    Audio::get().setOutput(openAudioDevice());
+    overlayInput_.setRoot(overlay_.get());
+    controls_.sendTo(Director::get().input());
+}
+
+FrameLoop::~FrameLoop() {
+    // Whatever holds a texture goes while the GL context is still there.
+    overlay_.reset();
+    Director::get().clear();
+    Audio::get().end();
+    Director::get().setView(nullptr);
+    SDL_Quit();
+}
+
+void FrameLoop::launch() {
+    if (!Application::get()->launchFinished()) throw std::runtime_error("the application did not start");
+}
+
+void FrameLoop::run() {
+    const Director& director = Director::get();
+    auto previous = Clock::now();
+    auto due = previous;
+    while (!isStopped && !director.hasEnded()) {
+        const auto now = Clock::now();
+        step(Seconds(now - previous).count());
+        previous = now;
+        // Counting from when the frame was due keeps the rate even; a late frame is not made up for.
+        const Seconds pause = isAsleep() ? kNap : Seconds(director.frameInterval());
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(pause), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void FrameLoop::step(double seconds) {
+    followHost();
+    takeEvents();
+    if (isAsleep()) return;
+    overlay_->advance(std::min(seconds, Director::kLongestStep));
+    Director::get().advance(seconds);
+    Node::releaseRemoved();
+    draw();
+}
+
+void FrameLoop::takeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event); followHost()) {
+        if (event.type == SDL_QUIT) {
+            Director::get().end();
+        } else if (event.type != SDL_WINDOWEVENT) {
+            controls_.handle(event);
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            isMinimised_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            isMinimised_ = false;
+        }
+    }
+}
+
+void FrameLoop::followHost() {
+    if (isInBackground_ == (isMinimised_ || isCovered)) return;
+    isInBackground_ = !isInBackground_;
+    if (isInBackground_) {
+        controls_.sendTo(overlayInput_);
+        Application::get()->enteredBackground();
+    } else {
+        controls_.sendTo(Director::get().input());
+        Application::get()->returningToForeground();
+    }
+}
+
+bool FrameLoop::isAsleep() const {
+    return isMinimised_ || (isInBackground_ && overlay_->children().empty());
+}
+
+void FrameLoop::draw() {
+    Director& director = Director::get();
+    director.render();
+    overlay_->render(director.renderer(), {});
+    director.renderer().flush();
+    director.view()->present();
+}
+
+}  // namespace engine
