@@ -19,7 +19,7 @@ Svg onRing(Point hook, double degrees, const Svg& charm, const Tone& metal = kSi
 
 /// A plain charm that hangs aslant from its top, `reach` above its middle.
 Svg aslant(double reach, const Svg& charm) {
-    return place({}, onRing({0, -reach - 3}, 0, charm), 1, -42);
+    return turned(-42, onRing({0, -reach - 3}, 0, charm));
 }
 
 Svg single() {
@@ -40,11 +40,8 @@ Svg trio() {
 }
 
 Svg trafficLight() {
-    Svg charm;
-    for (const int y : {-40, 0, 40})
-        charm += mirrored(piece(roundedPolygon({{24, y - 14}, {44, y - 14}, {24, y + 16}}, 5), kCoal));
-    charm += shell(box({}, {56, 132}, 20), kCoal);
-    return aslant(66, charm + dimple({0, -41}, 16.5, kRed) + dimple({}, 16.5, kYellow) + dimple({0, 41}, 16.5, kGreen));
+    const Svg charm = shell(box({}, {58, 132}, 16), kOrange, fill(box({}, {47, 121}, 12), kCoal.base));
+    return aslant(66, charm + dimple({0, -39}, 15.5, kRed) + dimple({}, 15.5, kYellow) + dimple({0, 39}, 15.5, kGreen));
 }
 
 Svg clover() {
@@ -85,18 +82,16 @@ Svg avocado() {
         "M0-62C24-62 30-40 36-22C42-6 52 6 52 24C52 52 28 66 0 66S-52 52-52 24C-52 6-42-6-36-22C-30-40-24-62 0-62Z";
     const Svg flesh = place({0, 1}, fill(pear, radial({{0.4, "#fbffb8"}, {1, "#bdea62"}})), 0.85);
     const Svg charm = shell(pear, kGreen, flesh) + dimple({0, 26}, 23, kBrown) + face({0, -21}, 48);
-    return place({}, onRing({0, -65}, -22, charm), 1, -26);
+    return turned(-26, onRing({0, -65}, -22, charm));
 }
 
 Svg ladybird() {
-    Svg charm = mirrored(cord("M10-50Q14-64 24-66", kCoal, 1.5) + ball({25, -66}, 6, kRed)) +
-                piece(ellipse({0, -32}, {33, 27}), kCoal) +
-                shell(ellipse({0, 16}, {54, 48}), kRed, stroke("M0-32V66", kRed.dark, 3.5));
-    for (const int side : {-1, 1}) {
-        charm +=
-            dimple({side * 26, 0}, 14, kCoal) + dimple({side * 22, 36}, 12, kCoal) + googlyEye({side * 13, -42}, 9);
-    }
-    return onRing({-54, -14}, -42, place({}, charm, 1, 20));
+    Svg charm = shell(ellipse({0, -8}, {56, 52}), kRed, stroke("M0-60V30", kRed.dark, 3.5));
+    for (const int side : {-1, 1}) charm += dimple({side * 20, -35}, 12, kCoal) + dimple({side * 35, -5}, 12.5, kCoal);
+    const Svg feelers = mirrored(cord("M8 16Q8 6 12 0", kCoal, 1) + ball({12, -2}, 5, kYellow));
+    const Svg head =
+        piece(ellipse({0, 38}, {35, 28}), kCoal) + fill(ellipse({0, 42}, {29, 21}), kCream.base) + face({0, 40}, 50);
+    return onRing({-40, -49}, -42, charm + feelers + head);
 }
 
 Svg toadstool() {
@@ -110,7 +105,7 @@ Svg toadstool() {
 Svg frog() {
     const Path head = ellipse({0, 12}, {62, 44}) + circles({{-30, -30}, {30, -30}}, 24);
     const Path grin = "M-17 8Q0 13 17 8Q15 34 0 34T-17 8Z";
-    const Svg mouth = fill(grin, kInk) + clip(grin, fill(circle({0, 36}, 13), kRed.light));
+    const Svg mouth = fill(grin, kInk) + clip(grin, fill(circle({0, 36}, 13), kRed.light)) + stroke(grin, kInk, 2.5);
     const Svg feet = mirrored(piece(circles({{20, 58}, {31, 60}, {41, 55}}, 8), kGreen));
     return onRing({-50, -46}, -38,
                   feet + shell(head, kGreen) + googlyEye({-30, -30}, 16, kGreen.dark) +
@@ -119,11 +114,13 @@ Svg frog() {
 }
 
 Svg turtle() {
-    const Svg limbs = mirrored(leaf({32, -18}, 42, 68, kMint) + leaf({26, 34}, 34, 135, kMint));
-    Svg charm = limbs + plump(circle({0, -56}, 25), kMint) + face({0, -61}, 38) + shell(circle({0, 8}, 49), kTeal) +
-                dimple({0, 8}, 12, kPearl);
-    for (int i = 0; i < 6; ++i) charm += dimple(Point{0, 8} + polar(31, 60 * i), 11.5, kBrights[i]);
-    return onRing({-51, -16}, -50, place({}, charm, 1, 36));
+    const Svg legs = plump(box({-36, 35}, {30, 32}, 14), kGreen) + plump(box({16, 35}, {30, 32}, 14), kGreen) +
+                     leaf({-54, 24}, 24, -100);
+    Svg charm = legs + shell("M-62 22C-62-66 44-66 44 22Z", kTeal) + piece(box({-9, 26}, {112, 13}, 6), kYellow);
+    int index = 0;
+    for (const Point spot : {Point{-39, 3}, {-26, -22}, {6, -22}, {-10, 3}, {19, 3}})
+        charm += dimple(spot, 11, kBrights[++index]);
+    return onRing({-36, -38}, -30, charm + plump(circle({56, 4}, 26), toneOf("#8fe05a")) + face({57, 3}, 42));
 }
 
 Svg penguin() {
@@ -159,7 +156,7 @@ Svg flyingSaucer() {
     Svg charm = piece(ellipse({0, 38}, {32, 15}), kYellow) + cabin +
                 shell("M-40-8Q0 2 40-8C96 14 62 42 0 42S-96 14-40-8Z", kNight, galaxy());
     charm += dimple({-42, 14}, 12, kPink) + dimple({0, 20}, 14, kYellow) + dimple({42, 14}, 12, kTeal);
-    return onRing({-35, -38}, -48, place({}, charm, 1, -12), kGold) + twinkles({{58, -56}, {52, 50}});
+    return onRing({-35, -38}, -48, turned(-12, charm), kGold) + twinkles({{58, -56}, {52, 50}});
 }
 
 Svg panda() {
@@ -170,7 +167,7 @@ Svg panda() {
     Svg charm = mirrored(piece(circle({42, -40}, 22), kCoal)) + plump(ellipse({}, {58, 47}), kPearl) + patches + snout;
     charm += dimple({-44, -42}, 12, kTeal) + dimple({44, -42}, 12, kYellow) +
              plump(heart({0, 52}, 56), kRed, glitter()) + glint({-8, 50}, 20) + mirrored(ball({30, 46}, 13, kCoal));
-    return onRing({-62, -8}, -68, charm, kGold) + twinkles({{62, 52}, {0, -62}});
+    return onRing({0, -50}, 0, charm, kGold) + twinkles({{62, 56}, {-60, 54}});
 }
 
 Svg planet() {
@@ -178,18 +175,18 @@ Svg planet() {
     const Svg rings = stroke(orbit, kGold.dark, 15) + stroke(orbit, kGold.base, 10.5) + stroke(orbit, kGold.light, 3.5);
     const Svg globe = plump(circle({}, 52), kNight, galaxy());
     const Svg charm = place({0, 4}, rings, 1, -20) + globe +
-                      place({0, 4}, clip(box({0, 30}, {180, 60}), rings), 1, -20) + dimple({-24, -7}, 15, kPink) +
-                      dimple({13, -25}, 17, kTeal) + star({30, 38}, 17);
+                      place({0, 4}, clip(box({0, 30}, {180, 60}), rings), 1, -20) + dimple({-29, 0}, 12, kPink) +
+                      dimple({-8, -26}, 14, kYellow) + dimple({24, -16}, 12, kTeal) + star({30, 38}, 17);
     return onRing({-34, -43}, -38, charm, kGold) + twinkles({{56, -56}, {-48, 58}});
 }
 
 Svg wingedHeart() {
     const Path body = heart({0, 12}, 104);
-    const Svg charm = mirrored(wing({36, 6}, 50, kPearl, -8)) + shell(body, kGold, goldLeaf()) +
+    const Svg charm = mirrored(wing({34, -2}, 56, kPearl, -24)) + shell(body, kGold, goldLeaf()) +
                       place({0, 11}, plump(heart({}, 78), kPink, shimmer({kRed, kPink, kPurple}) + glitter()) +
                                          glint({-14, -4}, 24)) +
                       face({0, 9}, 54, Mood::kStarry);
-    return onRing({0, -24}, 0, charm, kGold) + twinkles({{56, 50}, {-54, 48}, {40, -58}});
+    return onRing({0, -24}, 0, charm, kGold) + twinkles({{56, 50}, {-54, 48}});
 }
 
 Svg royalDiamond() {

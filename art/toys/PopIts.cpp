@@ -51,7 +51,7 @@ Svg disc() {
 
 Svg square() {
     const Tones sunset{kYellow, kOrange, kRed, kPink};
-    return place({}, board({box({}, {100, 100}, 17), {"oooo", "o.oo", "oooo", "oo.o"}, {0, -34.5}, sunset}), 1, -8);
+    return turned(-8, board({box({}, {100, 100}, 17), {"oooo", "o.oo", "oooo", "oo.o"}, {0, -34.5}, sunset}));
 }
 
 Svg triangle() {
@@ -64,9 +64,11 @@ Svg sweetheart() {
 }
 
 Svg starfish() {
-    const Path shape = roundedPolygon(starCorners({}, 84, 51), 16);
-    const Tones stripes{kYellow, kYellow, kOrange, kOrange, kRed};
-    return board({shape, {"o", "ooooo", "o.o", "ooo", "o  o"}, {0, -43.5}, stripes, kCream});
+    const Path shape = roundedPolygon(starCorners({}, 88, 46), 15);
+    const Svg sunset = fill(circle({}, 88), radial({{0.25, kYellow.light}, {0.5, kYellow.base}, {0.9, kOrange.base}}));
+    return board({.shape = shape, .pattern = sunset}) +
+           bubbles(regularCorners({}, 52, 5), {kRed, kGreen, kBlue, kPurple, kPink}, 13) +
+           bubbles(regularCorners({}, 29, 5, 36), {kOrange}, 13) + bubble({}, 14, kYellow);
 }
 
 Svg flower() {
@@ -101,7 +103,7 @@ Svg iceLolly() {
     const Svg lolly =
         piece(box({0, 62}, {20, 44}, 10), kDough) +
         board({ice, {"oo", "ooo", "", "o.o", "ooo"}, {0, -52}, {kPink, kOrange, kCream, kGreen, kBlue}, kPearl});
-    return place({}, lolly + face({0, -8}, 50), 1, 24);
+    return turned(24, lolly + face({0, -8}, 50));
 }
 
 Svg pineapple() {
@@ -112,16 +114,17 @@ Svg pineapple() {
                       {0, -21},
                       {kYellow, kYellow, kYellow, kOrange},
                       kDough};
-    return place({}, top + board(fruit) + face({0, 0}, 66, Mood::kCool), 1, -14);
+    return turned(-14, top + board(fruit) + face({0, 0}, 66, Mood::kCool));
 }
 
 Svg whale() {
     const Path body =
-        "M-66 8C-66-52 20-54 34-6C38 6 48 4 48-10C36-14 32-26 34-36Q48-36 54-26Q62-36 76-34C76-22 72-14 64-10C64 34 34 "
-        "56-12 56C-48 56-66 38-66 8Z";
-    const Svg spout = cord("M-18-42C-18-66-32-68-38-58M-18-42C-18-70-2-72 4-60", kSky, 6);
-    return spout + board({body, {"ooo", "   o", "   oo", "oo"}, {-14, -20}, {kPurple, kBlue, kTeal, kSky}, kSky}) +
-           face({-27, 12}, 58);
+        "M-68 8C-68-56 24-58 32-4C35 10 56 10 58-14C46-18 42-32 44-44Q58-44 64-32Q72-44 86-42C86-28 82-18 72-14C74 34 "
+        "38 58-14 58C-50 58-68 38-68 8Z";
+    const Svg spout = cord("M-18-44C-18-70-32-72-40-62M-18-44C-18-74-2-76 6-64", kSky, 7) + ball({-49, -52}, 5, kSky) +
+                      ball({15, -54}, 5, kSky);
+    return spout + board({body, {"ooo", "", "", "ooo"}, {-17, -23}, {kBlue, kBlue, kSky, kTeal}, kPearl}) +
+           bubbles({{17, 0}, {17, 23}, {41, 23}}, {kBlue, kSky, kSky}) + face({-30, 9}, 64);
 }
 
 Svg bear() {
@@ -138,8 +141,8 @@ Svg gamePad() {
         "M-42-40H42C64-40 70-10 74 22C77 52 52 58 40 38L34 28H-34L-40 38C-52 58-77 52-74 22C-70-10-64-40-42-40Z";
     const Svg cross = piece(box({-38, -8}, {40, 14}, 4) + box({-38, -8}, {14, 40}, 4), kPearl);
     return cord("M0-44C0-70 26-50 30-70", kLilac, 5) + board({.shape = pad, .rim = kLilac, .pattern = galaxy()}) +
-           cross + bubbles(regularCorners({38, -8}, 16.5, 4), {kYellow, kRed, kGreen, kBlue}) +
-           bubbles({{-56, 29}, {56, 29}, {-12, 13}, {12, 13}, {0, -24}}, {kPink, kPink, kTeal, kTeal, kOrange});
+           cross + bubbles(regularCorners({36, -7}, 17, 4), {kYellow, kRed, kGreen, kBlue}) +
+           bubbles({{-57, 29}, {57, 29}, {-2, 12}, {-2, -25}}, {kPink, kPink, kTeal, kOrange});
 }
 
 Svg butterfly() {
@@ -154,17 +157,11 @@ Svg butterfly() {
 }
 
 Svg cupcake() {
-    const Path cup = roundedPolygon({{-52, 10}, {52, 10}, {40, 70}, {-40, 70}}, 12);
-    const Path icing = box({0, 0}, {124, 34}, 17) + box({0, -23}, {94, 34}, 17) + ellipse({0, -42}, {30, 18});
-    const Svg pleats = stroke("M-34 10L-27 70M34 10L27 70", kSky.light, 5);
-    return board({.shape = cup, .rim = kSky, .pattern = fill(cup, kSky.base) + pleats}) +
-           board({icing,
-                  {"oo", "ooo", "oo.oo"},
-                  {0, -45},
-                  {kCream, kRose, kPink},
-                  kPearl,
-                  sprinkles({{-40, -22}, {40, -24}})}) +
-           cord("M2-76Q4-86 13-88", kGreen, 2) + ball({0, -69}, 13, kRed) + face({0, 45}, 56, Mood::kWink);
+    const Path cup = roundedPolygon({{-52, 10}, {52, 10}, {42, 66}, {-42, 66}}, 12);
+    const Path icing = box({}, {124, 32}, 16) + box({0, -22}, {100, 32}, 16) + box({0, -43}, {58, 30}, 15);
+    return board({.shape = cup, .rim = kSky, .pattern = shimmer({kLilac, kSky, kMint}) + glitter()}) +
+           board({icing, {"oo", "oooo", "oo.oo"}, {0, -44}, {kYellow, kRose, kPink}}) +
+           cord("M2-78Q4-86 13-88", kGreen, 2) + ball({0, -70}, 13, kRed) + face({0, 43}, 62, Mood::kWink);
 }
 
 Svg rocket() {
@@ -174,39 +171,40 @@ Svg rocket() {
     const Svg fins = mirrored(shell("M30 4C56 14 62 40 56 64L26 44Z", kRed));
     const Svg nose = fill(box({0, -70}, {80, 40}), kRed.base) + glitter();
     const Svg window = piece(circle({0, -29}, 17), kGold) + ball({0, -29}, 13.5, kSky);
-    return place({},
-                 flame + fins + board({hull, {"", "ooo", "oo"}, {0, -21}, {kPearl, kBlue, kPurple}, kSilver, nose}) +
-                     window,
-                 1, 42) +
-           twinkles({{-42, -44}, {54, 44}, {-16, -62}});
+    const Svg body = board({hull, {"", "ooo", "oo"}, {0, -21}, {kPearl, kBlue, kPurple}, kSilver, nose});
+    return turned(42, flame + fins + body + window) + twinkles({{-42, -44}, {54, 44}, {-16, -62}});
 }
 
 Svg dinosaur() {
     const Path body =
-        "M-72-42C-72-76-10-78-10-42C-10-22 0-16 18-14C40-12 46 8 56 8Q66 8 72-6C82 24 64 42 44 46V60Q44 66 38 66H24Q18 "
-        "66 18 60V50H-4V60Q-4 66-10 66H-24Q-30 66-30 60V44C-48 32-50 6-46-18C-62-20-72-28-72-42Z";
-    Svg plates;
-    int index = 0;
-    for (const Point spot : {Point{-16, -67}, {-3, -44}, {10, -23}, {32, -17}, {50, -3}}) {
-        plates += piece(roundedPolygon(regularCorners(spot, 19, 3, index < 2 ? 45 + 35 * index : 5 + 10 * index), 6),
-                        cycle({kRed, kOrange, kYellow, kPink, kPurple}, index));
-        ++index;
-    }
-    return plates + board({body, {"ooo  ", "oooo"}, {14, 4}, {kGreen, kTeal}, kMint, glitter()}) + face({-42, -44}, 50);
+        "M-78-36C-78-76-6-84-6-42C-6-24 2-18 18-15C40-11 46 8 56 8Q66 8 72-6C82 24 64 42 44 46V60Q44 66 38 66H24Q18 66 "
+        "18 60V50H-4V60Q-4 66-10 66H-24Q-30 66-30 60V44C-48 32-50 10-46-12C-64-12-78-20-78-36Z";
+    const auto plate = [](Point centre, double degrees, const Tone& tone) {
+        return piece(roundedPolygon(regularCorners(centre, 22, 3, degrees), 12), tone);
+    };
+    const Svg plates = plate({-27, -72}, 15, kRed) + plate({-5, -56}, 62, kOrange) + plate({5, -31}, 58, kYellow) +
+                       plate({27, -19}, 22, kPink) + plate({46, -5}, 36, kPurple);
+    return plates + board({.shape = body, .rim = kMint, .pattern = shimmer({kGreen, kGreen, kTeal}) + glitter()}) +
+           bubbles({{-27, 3}, {-4, 1}, {19, 3}, {-20, 28}, {3, 26}, {26, 28}, {49, 25}}, kBrights) +
+           face({-42, -41}, 56);
 }
 
 Svg rainbow() {
     const Path arch = "M-76 26V14A76 76 0 0 1 76 14V26H12V14A12 12 0 0 0-12 14V26Z";
     Svg bands;
     Svg beads;
-    double radius = 65;
-    int count = 8;
-    for (const Tone& tone : {kPink, kYellow, kBlue}) {
+    struct Band {
+        double radius;
+        int bubbles;
+        double degreesApart;
+        Tone tone;
+    };
+    for (const auto& [radius, count, step, tone] :
+         {Band{65, 8, 20, kPink}, {43.7, 5, 29.5, kYellow}, {22.4, 3, 57, kBlue}}) {
         bands += fill(circle({0, 14}, radius + 11.5), tone.base);
-        for (int i = 0; i < count; ++i)
-            beads += bubble(Point{0, 14} + polar(radius, (i - (count - 1) / 2.0) * 1290 / radius), 9.8, tone);
-        radius -= 21.3;
-        count = count * 2 / 3;
+        for (int i = 0; i < count; ++i) {
+            beads += bubble(Point{0, 14} + polar(radius, (i - (count - 1) / 2.0) * step), 9.8, tone);
+        }
     }
     const Path puff = circles({{24, 38}, {46, 28}, {68, 38}}, 18) + box({46, 46}, {70, 24}, 12);
     return board({.shape = arch, .pattern = bands + glitter()}) + beads + mirrored(plump(puff, kPearl)) +
@@ -214,19 +212,22 @@ Svg rainbow() {
 }
 
 Svg unicorn() {
-    const Svg ears = mirrored(piece("M24-36Q30-62 50-64Q60-44 50-22Z", kPearl) +
-                              fill("M34-38Q38-52 47-55Q51-44 47-32Z", kRose.base));
+    const Path head =
+        "M-30-42C0-58 40-40 44 4C46 30 50 46 54 62Q20 74-16 62C-14 50-14 40-18 28C-30 36-46 40-58 36C-78 28-78 "
+        "4-62-8C-50-18-46-34-30-42Z";
     Svg mane;
-    for (int i = 0; i < 4; ++i)
-        mane += mirrored(ball(Point{0, 10} + polar(62, 130 - 24 * i), 17, cycle({kPurple, kBlue, kGreen, kYellow}, i)));
-    const Board head{ellipse({0, 12}, {58, 54}),
-                     {"ooo", "", "oooo", "oo"},
-                     {0, -18},
-                     {kLilac, kPearl, kRose, kSky},
-                     kPearl,
-                     glitter()};
-    return mane + ears + board(head) + horn({0, -44}, 46) + ball({-19, -43}, 11, kPink) + ball({19, -43}, 11, kPink) +
-           jewel({0, -42}, 12, kTeal) + face({0, 5}, 66, Mood::kSleepy) + twinkles({{-66, -62}, {68, -66}});
+    int index = 0;
+    for (const Point lock : {Point{64, 50}, {62, 24}, {59, -3}, {51, -29}, {34, -50}}) {
+        mane += plump(circle(lock, 19), cycle({kPurple, kBlue, kGreen, kYellow, kOrange}, index++), glitter());
+    }
+    const Svg coat = shimmer({kPearl, kPearl, kLilac}) + fill(circle({-72, 22}, 28), kRose.base) + glitter();
+    const Svg features = eye({-26, -10}, 8.5) + stroke("M-20-17L-14-21M-18-12L-11-14M-58 25Q-48 30-40 22", kInk, 2.4) +
+                         fill(circle({-62, 10}, 2.6), kRose.dark) + blush({-22, 9}, 8);
+    return mane + horn({-32, -42}, 48, -28) + board({.shape = head, .rim = kGold, .pattern = coat}) +
+           leaf({10, -40}, 38, 12, kRose) + plump(circles({{-24, -44}, {-8, -48}}, 12), kPink, glitter()) + features +
+           bubbles({{3, -20}, {25, -10}, {4, 4}, {28, 15}, {6, 29}, {31, 42}, {7, 53}},
+                   {kPink, kYellow, kTeal, kPurple, kOrange, kBlue, kPink}) +
+           twinkles({{-50, 60}, {-70, -42}, {66, -66}});
 }
 
 Svg royalCrown() {

@@ -21,7 +21,7 @@ Svg rotor(const Rotor& rotor) {
     Svg pattern;
     for (int i = 0; i < rotor.count && !rotor.pattern.empty(); ++i) {
         const double degrees = 360.0 * i / rotor.count;
-        pattern += place({}, clip(rotor.arm, place({}, rotor.pattern, 1, -degrees)), 1, degrees);
+        pattern += turned(degrees, clip(rotor.arm, turned(-degrees, rotor.pattern)));
     }
     return place({0, 5}, edge) + edge + faces + pattern;
 }
@@ -59,11 +59,12 @@ Svg faceHub(double radius, const Tone& tone, Mood mood, const Tone& metal = kSil
            face({}, (radius - 7) * 1.7, mood);
 }
 
+/// An arm of the common three-armed spinner.
 const Path kLobe = "M-26-46A26 26 0 0 1 26-46C26-32 18-30 18-20Q18-10 26-4L0 12L-26-4Q-18-10-18-20C-18-30-26-32-26-46Z";
 
 Svg bar() {
-    const Path arm = "M-29-50A29 29 0 0 1 29-50C29-32 22-28 24-14L26 2H-26L-24-14C-22-28-29-32-29-50Z";
-    return place({}, rotor({2, arm, {kOrange}}) + weights(2, 50, 18, {kBlue}) + bearing(18, kYellow), 1, 45);
+    const Path arm = "M-29-50A29 29 0 0 1 29-50C29-30 22-22 22 0V1H-22V0C-22-22-29-30-29-50Z";
+    return turned(45, rotor({2, arm, {kOrange}}) + weights(2, 50, 19, {kBlue}) + bearing(15, kYellow));
 }
 
 Svg classic() {
@@ -72,17 +73,13 @@ Svg classic() {
 
 Svg cross() {
     const Path arm = box({0, -32}, {40, 76}, 13);
-    return place({}, rotor({4, arm, {kBlue}}) + weights(4, 49, 13, {kYellow, kPink}) + bearing(19, kPearl), 1, 22);
+    return turned(22, rotor({4, arm, {kBlue}}) + weights(4, 49, 13, {kYellow, kPink}) + bearing(19, kPearl));
 }
 
-Svg shield() {
-    const Path body = "M0-72C34-56 64-6 62 36C32 58-32 58-62 36C-64-6-34-56 0-72Z";
-    return shell(body, kGreen) +
-           ring(3, 42,
-                [](int i) {
-                    return bubble({}, 18, cycle({kRed, kYellow, kBlue}, i));
-                }) +
-           bearing(17, kPurple);
+Svg dimpled() {
+    const Path body = roundedPolygon(regularCorners({}, 104, 3), 66);
+    const Svg dimples = ring(3, 43, [](int i) { return bubble({}, 20, cycle({kRed, kYellow, kBlue}, i)); });
+    return shell(body, kGreen) + dimples + bearing(16, kPurple);
 }
 
 Svg marbles() {
@@ -97,9 +94,9 @@ Svg gear() {
 }
 
 Svg pinwheel() {
-    const Path sail = "M0 0L-4-74C30-70 48-40 36-18Q24 0 0 0Z";
+    const Path sail = "M0 0L-8-72C36-80 62-40 44-14Q30 4 0 0Z";
     const Svg fold =
-        fill("M0 0L-4-74Q22-42 0 0Z", kWhite, 0.5) + fill(circles({{22, -44}, {26, -24}}, 4.5), kWhite, 0.9);
+        fill("M0 0L-8-72Q24-44 0 0Z", kWhite, 0.5) + fill(circles({{20, -56}, {36, -36}, {21, -22}}, 5), kWhite, 0.9);
     return rotor({4, sail, {kRed, kYellow, kGreen, kBlue}}) + around(4, fold) + bearing(17, kPink);
 }
 
@@ -125,7 +122,7 @@ Svg ninjaStar() {
         fill("M26-78C-10-66-30-34-22 0C-16-30-4-56 26-78Z", kSky.base) + fill(circle({2, -40}, 5), kCoal.dark);
     const Svg mask = piece(circle({}, 27), kRed) + fill(box({0, -2}, {43, 19}, 9), kCream.base) + eye({-10, -2}, 5.5) +
                      eye({10, -2}, 5.5);
-    return rotor({4, blade, {kCoal}}) + around(4, edge) + mask;
+    return rotor({5, blade, {kNight}}) + around(5, edge) + mask;
 }
 
 Svg candySwirl() {
@@ -156,17 +153,18 @@ Svg goldfish() {
         const Tone tone = cycle({kOrange, kPink, kGreen}, i);
         const Path body = "M-26-44C-14-78 32-80 46-46C34-20-6-20-26-44Z";
         const Svg stripes = stroke("M-6-72Q-14-48-6-22M12-76Q4-48 12-22", kWhite, 6, 0.9);
-        return piece("M-20-44L-42-62Q-48-42-42-24Z", tone) + piece("M-8-62Q0-84 20-68Z", kYellow) +
+        return piece("M-20-44L-42-62Q-48-42-42-24Z", tone) + piece("M-10-60Q-14-76-6-80Q12-80 22-66Z", tone) +
                plump(body, tone, stripes) + googlyEye({28, -51}, 7);
     };
     return shell(circle({}, 46), kBlue, glitter()) + around(3, fish) + bearing(19, kSky);
 }
 
 Svg flames() {
-    const Path flame = "M-18-4C-42-28-32-52-14-62Q-14-52-8-50C-8-66 8-78 26-78C16-64 20-56 26-46C34-30 26-12 12 0Z";
+    const Path flame =
+        "M-24 0C-50-26-42-56-24-68Q-23-57-16-54C-16-72 2-84 22-84C12-72 14-62 20-54Q28-56 30-64C46-42 40-16 20 2Z";
     const Svg core =
         place({-1, -12}, fill(flame, kOrange.base), 0.68) + place({-1, -18}, fill(flame, kYellow.light), 0.4);
-    return rotor({4, flame, {kRed}}) + around(4, core) + faceHub(26, kYellow, Mood::kCool, kGold);
+    return rotor({3, flame, {kRed}}) + around(3, core) + faceHub(29, kCream, Mood::kHappy, kCoal);
 }
 
 Svg rainbowBlades() {
@@ -189,25 +187,29 @@ Svg sun() {
            face({0, -1}, 54, Mood::kCool) + twinkles({{68, -66}, {-68, 66}});
 }
 
-Svg phoenixWings() {
-    const Svg wings = wing({-8, -14}, 72, kGold, -58) + wing({-4, -16}, 46, kPearl, -54);
-    return around(3, wings) + jewels(3, 36, 12, {kPink, kTeal, kPurple}, 50) + piece(circle({}, 26), kGold) +
-           jewel({}, 23, kRed) + twinkles({{62, -58}, {-72, -34}, {10, 70}});
+Svg peacock() {
+    const Path feather = "M0 0C-16-24-30-40-24-58Q-18-74 0-80Q18-74 24-58C30-40 16-24 0 0Z";
+    const Svg plume =
+        piece(feather, kGold) +
+        place({0, -9}, fill(feather, linear({{0, kTeal.light}, {0.4, kTeal.base}, {0.9, kPurple.base}})), 0.81);
+    return around(7, plume) + jewels(7, 54, 13, {kPink}) + piece(circle({}, 29), kGold) + jewel({}, 25, kBlue) +
+           twinkles({{68, -66}, {-70, 64}, {-68, -66}});
 }
 
 Svg royalSpinner() {
-    const Svg crowns = around(3, crown({0, -60}, 50));
-    return crowns + rotor({3, kLobe, {kGold}, goldLeaf()}) + jewels(3, 46, 20, {kRed, kBlue, kGreen}) +
-           jewels(3, 34, 11, {kPurple}, 60) + piece(circle({}, 26), kGold) + balls(12, 24, 4.5, {kPearl}) +
-           gem({0, 2}, 21, kPink) + twinkles({{58, -44}, {-58, -46}, {0, 66}});
+    const Svg crowns = around(4, crown({0, -36}, 62));
+    const Svg velvet = piece(circle({}, 58), kGold) + plump(circle({}, 51), kPurple, glitter());
+    return velvet + jewels(4, 58, 15, {kRed, kGreen, kBlue, kPink}, 45) + crowns +
+           shell(circle({0, -2}, 34), kGold, goldLeaf()) + fill(circle({0, -2}, 28), kNight.dome()) +
+           gem({0, 1}, 26, kSky) + twinkles({{68, -68}, {-68, 68}, {-68, -68}, {68, 68}});
 }
 
 }  // namespace
 
 std::vector<Svg> spinners() {
-    return {bar(),        classic(),       cross(),       shield(),     marbles(),      gear(),        pinwheel(),
-            shipsWheel(), daisy(),         ninjaStar(),   candySwirl(), hearts(),       snowflake(),   goldfish(),
-            flames(),     rainbowBlades(), starCluster(), sun(),        phoenixWings(), royalSpinner()};
+    return {bar(),        classic(),       cross(),       dimpled(),    marbles(), gear(),        pinwheel(),
+            shipsWheel(), daisy(),         ninjaStar(),   candySwirl(), hearts(),  snowflake(),   goldfish(),
+            flames(),     rainbowBlades(), starCluster(), sun(),        peacock(), royalSpinner()};
 }
 
 Svg spinnerEmblem() {

@@ -37,15 +37,15 @@ Svg grid(int count, double pitch, const std::function<Svg(int index)>& cell) {
 
 Svg fidgetCube() {
     const Svg buttons = grid(2, 42, [](int i) { return ball({}, 18, cycle({kRed, kYellow, kGreen, kPink}, i)); });
-    const Svg stick = fill(circle({}, 35), kBlue.dark) + fill(circle({}, 30), kSky.base) + ball({-7, -7}, 23, kOrange);
+    const Svg socket = fill(circle({}, 35), kBlue.dark) + fill(circle({}, 29), kNight.base);
     const Svg rocker = piece(box({}, {42, 66}, 12), kYellow) + fill(box({0, 16}, {42, 33}, 11), kOrange.base) +
                        stroke("M0-23V-10", kYellow.dark, 5);
-    return cube({kBlue, stick, buttons, rocker});
+    return cube({kBlue, socket, buttons, rocker}) + cord("M0-41V-54", kSilver, 7) + ball({0, -62}, 15, kRed);
 }
 
 Svg peach() {
     const Path body = "M0-56C16-42 64-34 64 12C64 48 30 62 0 58C-30 62-64 48-64 12C-64-34-16-42 0-56Z";
-    return plump(body, toneOf("#ffab8a"),
+    return plump(body, {"#ffdcb8", "#ffab8a", "#d85c62"},
                  glow({10, -44}, 70, kPink.base, 0.7) + stroke("M0-54Q20-32 17-14", kRed.base, 2.5, 0.5)) +
            glint({-18, -2}, 42) + face({0, 14}, 74) + leaf({0, 60}, 48, -80) + leaf({0, 60}, 48, 80);
 }
@@ -101,7 +101,7 @@ Svg iceCube() {
     const Svg gleam = stroke("M-30 10V-30H10", kWhite, 8, 0.9);
     const Svg berry = plump(heart({}, 60), kRed, glitter()) + leaf({0, -16}, 22, -35) + leaf({0, -16}, 22, 35);
     return piece(ellipse({0, 54}, {72, 20}), kSky) +
-           cube({kSky, gleam + sparkle({14, 14}, 22), face({0, 0}, 92), berry, fade(0.7, glitter())});
+           cube({kSky, gleam, face({}, 88), berry, shimmer({kPearl, kSky, kBlue}) + fade(0.5, glitter())});
 }
 
 Svg mochiCat() {
@@ -124,25 +124,24 @@ Svg bubbleTea() {
     const Svg straw = cord("M8-50L16-84", kTeal, 11);
     const Svg cream = plump(circles({{-28, -44}, {0, -50}, {28, -44}}, 18), kPearl,
                             sprinkles({{-30, -51}, {-10, -57}, {8, -52}, {28, -52}}));
-    return place({},
-                 straw + cream + plump(cup, kLilac, shimmer({kCream, kRose, kLilac, kPurple}) + pearls) +
-                     piece(box({0, -34}, {108, 13}, 6), kPink) + face({0, 4}, 66, Mood::kWink),
-                 1, 12);
+    return turned(12, straw + cream + plump(cup, kLilac, shimmer({kCream, kRose, kLilac, kPurple}) + pearls) +
+                          piece(box({0, -34}, {108, 13}, 6), kPink) + face({0, 4}, 66, Mood::kWink));
 }
 
 Svg octopus() {
-    const Path body =
-        ellipse({0, -14}, {54, 50}) + circles({{-36, 40}, {-13, 46}, {13, 46}, {36, 40}}, 15) + box({0, 24}, {84, 36});
-    const Svg arms = mirrored(cord("M38 20C56 40 76 28 68 8", kPurple, 15));
-    const Svg suckers = fill(circles({{-37, 44}, {-13, 50}, {13, 50}, {37, 44}}, 5), kWhite, 0.7);
-    return arms + plump(body, kPurple, shimmer({kTeal, kBlue, kPurple, kPink}) + glitter() + suckers) +
-           glint({-8, -18}, 46) + face({0, -2}, 76, Mood::kStarry) + star({36, -52}, 19);
+    const Svg arms =
+        mirrored(cord("M34 14C52 36 76 26 68 4", kPurple, 15) + cord("M26 20C30 52 50 62 60 48", kPink, 16) +
+                 cord("M9 24C6 52 14 66 26 64", kPurple, 16));
+    const Svg head =
+        plump(ellipse({0, -12}, {54, 48}), kPurple, shimmer({kTeal, kBlue, kPurple, kPink}) + fade(0.7, glitter()));
+    return arms + head + glint({-8, -18}, 46) + face({0, -2}, 76, Mood::kStarry) + star({36, -50}, 19);
 }
 
 Svg galaxyCube() {
-    const Svg moon = piece("M8-32A33 33 0 1 0 32 12A26 26 0 0 1 8-32Z", kYellow);
-    const Svg world = ball({}, 25, kPink) + place({}, cord("M-26-7C-62 14 62 14 26-7", kGold, 3), 1, -20);
-    return cube({kNight, star({}, 38, kTeal), moon, world, galaxy()}) + twinkles({{62, -62}, {-64, 60}, {-58, -64}});
+    const Svg moon = piece("M2-34A34 34 0 1 0 32 14A28 28 0 0 1 2-34Z", kYellow);
+    const Svg world = ball({}, 25, kPink) + turned(-20, cord("M-26-7C-62 14 62 14 26-7", kGold, 3));
+    return cube({kNight, turned(-45, star({}, 40)), moon, world, galaxy()}) +
+           twinkles({{62, -62}, {-64, 60}, {-58, -64}});
 }
 
 Svg axolotl() {
@@ -158,12 +157,13 @@ Svg babyDragon() {
     const Path batWing = "M30 20C36-6 56-18 80-18Q72-6 78 8Q66 6 64 22Q54 16 48 32Z";
     const Svg belly =
         fill(ellipse({0, 46}, {24, 24}), kCream.base) + stroke("M-20 40H20M-20 52H20", kCream.dark, 2, 0.5);
-    const Svg body = mirrored(piece(batWing, kPink) + horn({30, -44}, 32, 30)) +
+    const Svg body = cord("M24 56Q58 66 64 46", kTeal, 10) + place({66, 42}, piece(heart({}, 22), kPink), 1, 195) +
+                     mirrored(piece(batWing, kPink) + horn({32, -42}, 30, 34)) +
                      plump(ellipse({0, 38}, {40, 32}), kTeal, belly) +
                      mirrored(plump(ellipse({30, 64}, {15, 10}), kTeal));
     return body + plump(ellipse({0, -14}, {50, 40}), kTeal, shimmer({kMint, kTeal, kBlue}) + glitter()) +
-           face({0, -8}, 76, Mood::kStarry) + crown({0, -50}, 42) + coin({0, 44}, 18) +
-           mirrored(plump(circle({21, 40}, 8), kTeal)) + twinkles({{-66, -50}, {68, 54}, {68, -52}});
+           face({0, -12}, 76, Mood::kKitten) + crown({0, -50}, 46) + coin({0, 44}, 18) +
+           mirrored(plump(circle({21, 40}, 8), kTeal)) + twinkles({{-66, -50}, {-64, 54}, {68, -52}});
 }
 
 Svg treasureCube() {

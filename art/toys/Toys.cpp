@@ -16,7 +16,7 @@ struct Frame {
 };
 constexpr Frame kOnTable{150, 146};
 constexpr Frame kInPanel{116, 110};
-constexpr Frame kOnTab{48, 42};
+constexpr Frame kOnTab{48, 44};
 
 /// The box round everything that the drawing paints, found by painting it.
 engine::Rect inkBox(const Svg& drawing) {
@@ -54,6 +54,17 @@ void addFitted(Catalog& catalog, const std::string& name, Frame frame, const Svg
     });
 }
 
+/// Edged in white and ink like the first tab's pop-it, to stand out on a tab of either colour.
+Svg sticker(const Svg& drawing) {
+    constexpr int kCopies = 16;
+    const auto edge = [&](const Color& color, double width) {
+        Svg copies;
+        for (const Point shift : regularCorners({}, width, kCopies)) copies += place(shift, drawing);
+        return silhouette(color, copies);
+    };
+    return edge(kInk, 9) + edge(kWhite, 5) + drawing;
+}
+
 const Collection kToys([](Catalog& catalog) {
     int family = 0;
     for (const std::vector<Svg>& toys : {popIts(), keyRings(), spinners(), cubesAndSquishies()}) {
@@ -66,9 +77,9 @@ const Collection kToys([](Catalog& catalog) {
         }
     }
     // The first tab's pop-it is among the shared pictures, as the pop-it shop shows it too.
-    addFitted(catalog, "obj_icon_2.png", kOnTab, keyRingEmblem());
-    addFitted(catalog, "obj_icon_3.png", kOnTab, spinnerEmblem());
-    addFitted(catalog, "obj_icon_4.png", kOnTab, cubeEmblem());
+    addFitted(catalog, "obj_icon_2.png", kOnTab, sticker(keyRingEmblem()));
+    addFitted(catalog, "obj_icon_3.png", kOnTab, sticker(spinnerEmblem()));
+    addFitted(catalog, "obj_icon_4.png", kOnTab, sticker(cubeEmblem()));
 });
 
 }  // namespace

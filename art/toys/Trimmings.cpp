@@ -1,5 +1,7 @@
 #include "art/toys/Trimmings.h"
 
+#include <array>
+
 namespace art::toys {
 namespace {
 
@@ -11,6 +13,12 @@ Svg wash(const Paint& paint) {
 
 Svg shutEye(Point centre, double bulge) {
     return stroke(cat("M", centre - Point{10, 0}, "q10 ", bulge, " 20 0"), kInk, 5.5);
+}
+
+Svg starryEye(Point centre) {
+    const Path iris = ellipse({}, {13, 14.5});
+    return place(centre, fill(iris, kInk) + clip(iris, fill(circle({0, 14}, 10), kPurple.base)) +
+                             fill(circle({-4, -5}, 5.2), kWhite) + sparkle({5, 4}, 5.5));
 }
 
 Svg sunglasses() {
@@ -29,8 +37,7 @@ Svg eyes(Mood mood) {
         case Mood::kCool:
             return sunglasses();
         case Mood::kStarry:
-            return mirrored(fill(circle({26, -8}, 14), kInk) + sparkle({25, -10}, 11) +
-                            fill(circle({32, -1}, 2.5), kSky.base));
+            return starryEye({-27, -8}) + starryEye({27, -8});
         default:
             return eye({-26, -7}, 11) + eye({26, -7}, 11);
     }
@@ -45,8 +52,8 @@ Svg mouth(Mood mood) {
         case Mood::kCool:
             return stroke("M-15 20Q2 33 18 17", kInk, 5);
         default:
-            const Path open = "M-12 7Q0 10 12 7Q12 25 0 25T-12 7Z";
-            return fill(open, kInk) + clip(open, fill(circle({0, 25}, 8.5), kRed.light));
+            const Path open = "M-10 7H10Q14.5 7 14 12C11 30-11 30-14 12Q-14.5 7-10 7Z";
+            return fill(open, kInk) + clip(open, fill(circle({0, 25}, 9.5), kRed.light)) + stroke(open, kInk, 2.5);
     }
 }
 
@@ -56,13 +63,17 @@ const Tone& cycle(const Tones& tones, int index) {
     return tones[index % tones.size()];
 }
 
+Svg turned(double degrees, const Svg& drawing) {
+    return place({}, drawing, 1, degrees);
+}
+
 Svg mirrored(const Svg& drawing) {
     return stretch({-1, 1}, drawing) + drawing;
 }
 
 Svg around(int count, const std::function<Svg(int index)>& drawing) {
     Svg all;
-    for (int i = 0; i < count; ++i) all += place({}, drawing(i), 1, 360.0 * i / count);
+    for (int i = 0; i < count; ++i) all += turned(360.0 * i / count, drawing(i));
     return all;
 }
 
@@ -87,7 +98,7 @@ Svg shell(const Path& path, const Tone& tone, const Svg& pattern) {
 Svg plump(const Path& path, const Tone& tone, const Svg& pattern) {
     const Point light{0.4, 0.32};
     const Paint shade =
-        radial({{0, kWhite, 0.4}, {0.4, kWhite, 0}, {0.6, tone.dark, 0}, {1, tone.dark, 0.55}}, light, 0.8);
+        radial({{0, kWhite, 0.4}, {0.4, kWhite, 0}, {0.6, tone.dark, 0}, {1, tone.dark, 0.42}}, light, 0.8);
     const Svg edge = grown(path, tone.dark, 2.8);
     return place({0, 2}, edge) + edge + fill(path, tone.face()) + clip(path, pattern) + fill(path, shade);
 }
@@ -145,7 +156,7 @@ Svg googlyEye(Point centre, double radius, const Color& outline) {
 }
 
 Svg blush(Point centre, double radius) {
-    return fill(ellipse(centre, {radius, radius * 0.65}), "#ff5c96", 0.55);
+    return fill(ellipse(centre, {radius, radius * 0.65}), "#ff8db4", 0.85);
 }
 
 Svg jewel(Point centre, double radius, const Tone& tone) {

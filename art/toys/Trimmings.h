@@ -21,13 +21,14 @@ inline const Tone kRose{"#ffe3f1", "#ffa6d2", "#d2508f"};
 inline const Tone kCream{"#fffbe6", "#ffe9ad", "#c9953f"};
 inline const Tone kDough{"#ffdf9e", "#f4ad55", "#a8621f"};
 inline const Tones kBrights(kRainbow.begin(), kRainbow.end() - 1);
-inline const Tones kPastels{kRose, kCream, kMint, kSky, kLilac};
 
 /// The tone of member `index` of a series, starting over when the tones run out.
 const Tone& cycle(const Tones& tones, int index);
 
-// Repeats
+// Arrangements
 
+/// The drawing turned about the origin.
+Svg turned(double degrees, const Svg& drawing);
 /// The drawing and its mirror image across the upright through the origin.
 Svg mirrored(const Svg& drawing);
 /// `count` drawings, each turned one step further round the origin.
