@@ -1,6 +1,7 @@
 #include "Classes/Routes.h"
 
 #include "Classes/MainScreen.h"
+#include "Classes/Trade.h"
 
 namespace brisquel {
 
@@ -9,7 +10,7 @@ void openMainMenu() {
 }
 
 void openTrade() {
-    openMainMenu();  // Until the game is there.
+    fadeTo(Trade::createScene());
 }
 
 void openPopIt() {

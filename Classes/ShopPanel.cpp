@@ -54,7 +54,8 @@ void ShopPanel::Tab::setCurrent(bool current) const {
 void ShopPanel::build(Node* screen) {
     screen_ = screen;
     addSprite(screen, "panel.png", {kCentre.x, kY})->setAnchor({0.5f, 0.8f});
-    warning_ = addLabel(screen, "Not Enough Coins!!!", 30, parkingSpot());
+    // Outlined, since it rises over the pale boxes.
+    warning_ = addLabel(screen, "Not Enough Coins!!!", {.font = kGameFont, .size = 30, .outline = 3}, parkingSpot());
     warning_->setZOrder(kWarningZ);
 }
 
@@ -100,8 +101,8 @@ std::optional<int> ShopPanel::touchedTab() const {
 
 void ShopPanel::switchTo(int tab) {
     tabs_[current_].setCurrent(false);
-    // So far to the right that the next drag starts from the first box.
-    targetX_ = previousTouchX_ = parkingSpot().x;
+    // A finger that is still dragging takes the new strip from its first box.
+    targetX_ = 0;
     current_ = tab;
     tabs_[tab].setCurrent(true);
     strip()->run(moveBy(0.3f, {-kDesignSize.x, 0}));
@@ -118,7 +119,11 @@ void ShopPanel::noteTouch() {
 }
 
 void ShopPanel::startDragIfTouched() {
-    isDragged_ = isDragged_ || isTouched(strip());
+    if (isDragged_ || !isTouched(strip())) return;
+    isDragged_ = true;
+    // What the last drag left in these would make the strip jump under a finger that has not moved.
+    targetX_ = strip()->x();
+    previousTouchX_ = location.x;
 }
 
 bool ShopPanel::drag(const Touch& touch) {

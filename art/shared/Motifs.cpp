@@ -123,6 +123,13 @@ Svg gameButton(Size size, const Tone& tone, const Svg& emblem, const std::string
            text({0, size.y * 0.245}, name, {nameSize, tone.dark, kWhite, size.x - 36});
 }
 
+Svg emojiHead() {
+    return fill(circle({0, 6}, 124), kYellow.dark) + fill(circle({}, 124), kYellow.dark) +
+           fill(circle({}, 119),
+                radial({{0, kYellow.light}, {0.6, kYellow.base}, {1, kOrange.base}}, {0.4, 0.3}, 0.8)) +
+           place({-48, -92}, fill(ellipse({}, {26, 10}), kWhite, 0.8), 1, -26);
+}
+
 Svg rewardChest(bool open) {
     return shadow((open ? openLid() : closedLid()) + chestBody() + chestLock(), 4);
 }

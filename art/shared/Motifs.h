@@ -18,6 +18,8 @@ Svg tilePairEmblem();
 Svg tangramEmblem();
 /// A button that opens a game: its emblem, grown to fit from 100 high, over its name.
 Svg gameButton(Size size, const Tone& tone, const Svg& emblem, const std::string& name);
+/// A round yellow head without features, 248 across.
+Svg emojiHead();
 
 inline constexpr Size kChestSize{320, 300};
 /// The reward chest, for a picture of `kChestSize`.

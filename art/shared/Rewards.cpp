@@ -7,10 +7,7 @@ namespace {
 
 Svg starStruckFace() {
     const Path mouth = "M-66 22Q0 36 66 22C62 108-62 108-66 22Z";
-    Svg face =
-        fill(circle({0, 6}, 124), kYellow.dark) + fill(circle({}, 124), kYellow.dark) +
-        fill(circle({}, 119), radial({{0, kYellow.light}, {0.6, kYellow.base}, {1, kOrange.base}}, {0.4, 0.3}, 0.8)) +
-        place({-48, -92}, fill(ellipse({}, {26, 10}), kWhite, 0.8), 1, -26);
+    Svg face = emojiHead();
     face += grown(mouth, kInk, 4) +
             clip(mouth, fill(ellipse({0, 88}, {38, 27}), kRed.light) + fill(ellipse({0, 22}, {72, 23}), kWhite));
     for (const int side : {-1, 1}) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Classes/BonusBar.h"
+#include "Classes/CoinFlight.h"
+#include "Classes/Screen.h"
+#include "Classes/TradeExits.h"
+
+namespace brisquel {
+
+/// The overlay after a deal. It pays the deal's coins once: plainly, or with a bonus for a rewarded video.
+class LCTrade : public Layer, public Screen<LCTrade> {
+public:
+    bool init() override;
+    void onKeyReleased(Key key) override { exits.onKeyReleased(key); }
+    bool onTouchesBegan(const Touch& touch) override;
+
+private:
+    void buildPraise();
+    void buildButtons();
+    void posCheck();
+
+    void pressDecline();
+    void pressClaim();
+    void claim();
+    void getReward(bool watchedToEnd);
+    void closeChoice();
+    void collectPlainly();
+    void pay(int bonus);
+
+    int coinsWon = 0;
+    bool hasPaid = false;
+    CoinCounter coinCounter;
+    BonusBar bonusBar;
+    Sprite* claimButton = nullptr;
+    Sprite* declineButton = nullptr;
+    TradeExits exits;
+    CoinFlight coins;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,57 @@
+#include "Classes/TradeExits.h"
+
+#include "Classes/MainScreen.h"
+#include "Classes/Routes.h"
+
+namespace brisquel {
+namespace {
+
+/// The values of `stored::offeredMiniGame`.
+enum MiniGame { kTangram = 1, kWaterSort, kTilePair };
+
+void openOfferedMiniGame() {
+    switch (stored::offeredMiniGame.get()) {
+        case kTangram:
+            whichLevel = kTangramGame;
+            return openTangramModes();
+        case kWaterSort:
+            return openWaterSort();
+        case kTilePair:
+            return openTilePair();
+    }
+}
+
+}  // namespace
+
+void TradeExits::build(Layer* owner, float height, float delay) {
+    overlay = owner;
+    const int offered = stored::offeredMiniGame.get() % kTilePair + 1;
+    stored::offeredMiniGame.set(offered);
+    popItButton = enter(addSprite(overlay, "play_game_1.png", {kDesignSize.x, height}), stampIn(delay));
+    popItButton->setAnchor({1, 0.5f});
+    miniGameButton =
+        enter(addSprite(overlay, format("lc_mini_game_%d_icon.png", offered), {75, height - 10}), stampIn(delay));
+}
+
+void TradeExits::pressIfTouched() const {
+    if (isTappedReady(popItButton)) {
+        playEffect(kTapSound);
+        popItButton->run(sequence(markedPress(), wait(1.0f)));
+        setGlobalInput(false);
+        overlay->setKeypadEnabled(false);
+        whichLevel = kPopItGame;
+        openPopIt();
+    } else if (isTappedReady(miniGameButton)) {
+        overlay->setKeypadEnabled(false);
+        playEffect(kTapSound);
+        miniGameButton->run(sequence(markedPress(), call(openOfferedMiniGame)));
+    }
+}
+
+void TradeExits::onKeyReleased(Key key) const {
+    if (key != Key::Back || isRateUsPopup) return;
+    overlay->setKeypadEnabled(false);
+    cutTo(MainScreen::createScene());
+}
+
+}  // namespace brisquel

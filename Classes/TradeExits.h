@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/Design.h"
+
+namespace brisquel {
+
+/// The ways out of the trading game that both of its overlays offer: the pop-it game, one of the other three games in
+/// turn, and the back key to the main menu.
+class TradeExits {
+public:
+    /// Moves the turn on to the next mini-game, and stamps the buttons in at the sides of `owner` after `delay`.
+    void build(Layer* owner, float height, float delay);
+    /// Presses the button that `location` lies on, if any.
+    void pressIfTouched() const;
+    void onKeyReleased(Key key) const;
+
+private:
+    Layer* overlay = nullptr;
+    Sprite* popItButton = nullptr;
+    Sprite* miniGameButton = nullptr;
+};
+
+}  // namespace brisquel

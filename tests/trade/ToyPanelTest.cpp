@@ -1,0 +1,127 @@
+#include "tests/trade/TradeFixture.h"
+
+namespace brisquel {
+namespace {
+
+class ToyPanelTest : public TradeFixture {
+protected:
+    static constexpr Toy kFor300{0, 4};
+    static constexpr Toy kForAVideo{0, 5};
+    static constexpr Toy kAlsoFor300{0, 6};
+
+    /// The picture of the button on a toy's lock, or nothing if the toy is not locked.
+    std::string lockButtonOf(Toy toy) {
+        const Sprite* box = trade::showToy(*this, toy);
+        for (const Sprite* button : sprites("trade_obj_")) {
+            if (button->parent()->parent() == box) return button->picture();
+        }
+        return "";
+    }
+};
+
+TEST_F(ToyPanelTest, StartingToysAreToppedUpAtEveryVisit) {
+    store().setInt("gPnlObj_0_0", 7);
+    store().setInt("gPnlObj_0_1", -4);
+    openTable();
+    const Stock expected{{0, 7},  {1, 3},  {2, 3},  {3, 3},  {20, 3}, {21, 3}, {22, 3},
+                         {40, 2}, {41, 2}, {42, 2}, {60, 1}, {61, 2}, {62, 2}};
+    EXPECT_EQ(stock(), expected);
+    EXPECT_TRUE(showsText("7"));
+
+    trade::offer(*this, kOnlyCube);
+    EXPECT_EQ(copiesOf(kOnlyCube), 0);
+    EXPECT_EQ(lockButtonOf(kOnlyCube), "trade_obj_coin_btn.png");
+    openTable();
+    EXPECT_EQ(stock(), expected);
+}
+
+TEST_F(ToyPanelTest, CoinsUnlockAToyWhileTheyLast) {
+    openTable();
+    trade::tapUnlock(*this, kFor300);
+    wait(0.5);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_TRUE(showsText("200"));
+    EXPECT_EQ(copiesOf(kFor300), 4);
+    EXPECT_EQ(lockButtonOf(kFor300), "");
+    EXPECT_EQ(lockButtonOf(kAlsoFor300), "trade_obj_down_coin_btn.png");
+
+    trade::tapUnlock(*this, kAlsoFor300);
+    wait(0.5);
+    EXPECT_TRUE(showsText("Not Enough Coins!!!"));
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(copiesOf(kAlsoFor300), 0);
+}
+
+TEST_F(ToyPanelTest, OnlyAVideoWatchedToTheEndUnlocksAToy) {
+    openTable();
+    setVideoAvailable(false);
+    trade::tapUnlock(*this, kForAVideo);
+    wait(1.5);
+    EXPECT_FALSE(isVideoPlaying());
+
+    for (const bool watchedToEnd : {false, true}) {
+        setVideoAvailable(true);
+        trade::tapUnlock(*this, kForAVideo);
+        finishVideo(watchedToEnd);
+        wait(1.5);
+        EXPECT_EQ(copiesOf(kForAVideo), watchedToEnd ? 4 : 0);
+        EXPECT_EQ(lockButtonOf(kForAVideo), watchedToEnd ? "" : "trade_obj_ad_btn.png");
+    }
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(ToyPanelTest, AnUnlockActsOnTheToyWhoseButtonWasPressed) {
+    openTable();
+    Stock expected = stock();
+    trade::tapUnlock(*this, kFor300);
+    tap(trade::showToy(*this, {0, 0}));
+    wait(1.5);
+    expected[kFor300.id()] = 4;
+    EXPECT_EQ(stock(), expected);
+    EXPECT_EQ(coins(), 200);
+}
+
+TEST_F(ToyPanelTest, ARefusalReturnsTheToysOnTheTableAndKeepsWhatWasUnlocked) {
+    openTable();
+    trade::offer(*this, kOnlyCube);
+    trade::tapUnlock(*this, kOnlyCube);
+    wait(1.5);
+    EXPECT_EQ(copiesOf(kOnlyCube), 1);
+    trade::answer(*this, kRefuse);
+    EXPECT_EQ(copiesOf(kOnlyCube), 2);
+}
+
+TEST_F(ToyPanelTest, AnUnlockThatEndsAfterTheRefusalAddsToTheReturnedToys) {
+    openTable();
+    trade::offer(*this, kOnlyCube);
+    trade::tapUnlock(*this, kOnlyCube);
+    trade::answer(*this, kRefuse);
+    EXPECT_EQ(copiesOf(kOnlyCube), 2);
+    EXPECT_EQ(coins(), 300);
+}
+
+TEST_F(ToyPanelTest, TheStripFollowsTheFingerAndRestsBetweenItsEnds) {
+    openTable();
+    const Vec2 grip = pointIn(find<Trade>(), {668, 120});
+    for (const auto& [category, extent] : {std::pair{0, 2205}, {3, 1323}}) {
+        const Node* strip = trade::showToy(*this, {category, 0})->parent();
+        drag(grip, grip + Vec2(90, 0));
+        EXPECT_EQ(strip->x(), 0);
+        drag(grip, grip - Vec2(148, 0));
+        EXPECT_EQ(strip->x(), -148);
+
+        // A fast swipe carries on by one box, and a finger that is put down afterwards leaves the strip there.
+        drag(grip, grip - Vec2(200, 0), 2);
+        EXPECT_EQ(strip->x(), -148 - 200 - 147);
+        touchDown(grip);
+        wait(0.1);
+        touchUp(grip);
+        EXPECT_EQ(strip->x(), -148 - 200 - 147);
+
+        for (int swipe = 0; swipe < 4; ++swipe) drag(grip, grip - Vec2(600, 0), 3);
+        EXPECT_EQ(strip->x(), -extent);
+    }
+}
+
+}  // namespace
+}  // namespace brisquel

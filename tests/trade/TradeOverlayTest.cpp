@@ -1,0 +1,150 @@
+#include "Classes/LCTrade.h"
+#include "Classes/MainScreen.h"
+#include "tests/trade/TradeFixture.h"
+
+namespace brisquel {
+namespace {
+
+constexpr const char* kClaim = "clam_coin_video_btn.png";
+constexpr const char* kDecline = "lose_tex.png";
+
+class TradeOverlayTest : public TradeFixture {
+protected:
+    /// Makes a deal that earns 100 coins.
+    void SetUp() override {
+        openTable();
+        trade::makeDeal(*this);
+    }
+
+    int shownBonus() const {
+        for (const auto& child : sprite(kClaim)->children()) {
+            const auto* label = dynamic_cast<Label*>(child.get());
+            if (label && label->text() != "Claim") return std::stoi(label->text());
+        }
+        return 0;
+    }
+
+    void claimAt(int bonus) {
+        waitUntil([&] { return shownBonus() == bonus; });
+        tap(kClaim);
+    }
+
+    void waitForNextTrade() {
+        waitUntil(isLeaving);
+        waitFor<Trade>();
+        EXPECT_FALSE(find<LCTrade>());
+    }
+};
+
+TEST_F(TradeOverlayTest, DecliningPaysTheDealsCoinsOnce) {
+    EXPECT_TRUE(showsText("Earned:   +100"));
+    tap(kDecline);
+    tap(kDecline);
+    wait(1.9);
+    EXPECT_TRUE(showsText("600"));
+    EXPECT_NEAR(waitUntil(isLeaving), 0.5, 0.05);
+    waitForNextTrade();
+    EXPECT_EQ(coins(), 600);
+}
+
+TEST_F(TradeOverlayTest, AWatchedVideoAddsTheBonusThatWasShownOnScalesThatAlternate) {
+    claimAt(400);
+    wait(3);
+    finishVideo(true);
+    tap(kClaim);
+    tap(kDecline);
+    EXPECT_EQ(shownBonus(), 400);
+    waitForNextTrade();
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_TRUE(store().getBool("gRCoin"));
+
+    trade::makeDeal(*this);
+    claimAt(100);
+    finishVideo(true);
+    EXPECT_EQ(coins(), 1200);
+    EXPECT_FALSE(store().getBool("gRCoin"));
+}
+
+TEST_F(TradeOverlayTest, AnUnfinishedVideoRestartsTheBarAndNoVideoPaysNoBonus) {
+    claimAt(300);
+    finishVideo(false);
+    EXPECT_EQ(shownBonus(), 500);
+    EXPECT_EQ(sprite("m_arrow.png")->x(), 384);
+    EXPECT_EQ(coins(), 500);
+
+    setVideoAvailable(false);
+    claimAt(400);
+    waitForNextTrade();
+    EXPECT_EQ(coins(), 600);
+}
+
+TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
+    struct Case {
+        bool hasVideo;
+        double untilDecline;
+    };
+    for (const auto [hasVideo, untilDecline] : {Case{false, 0.1}, {true, 0.1}, {true, 1.0}}) {
+        const int before = coins();
+        setVideoAvailable(hasVideo);
+        tap(kClaim);
+        wait(untilDecline);
+        tap(kDecline);
+        wait(0.6);
+        EXPECT_EQ(isVideoPlaying(), untilDecline > 0.4) << "a claim that is overtaken starts no video";
+        if (isVideoPlaying()) finishVideo(true);
+        waitForNextTrade();
+        EXPECT_EQ(coins(), before + 100);
+        trade::makeDeal(*this);
+    }
+}
+
+TEST_F(TradeOverlayTest, TheBonusStillMatchesTheArrowsZoneAfterFiveMinutes) {
+    constexpr float kZone = 391.0f / 5;
+    wait(300);
+    std::set<int> seen;
+    for (int frame = 0; frame < 90; ++frame, waitFrames(1)) {
+        const float zones = std::abs(sprite("m_arrow.png")->x() - 384) / kZone;
+        const bool isOnABorder = std::abs(zones - std::round(zones)) > 0.49f;
+        if (isOnABorder) continue;
+        EXPECT_EQ(shownBonus(), 500 - 100 * std::lround(zones));
+        seen.insert(shownBonus());
+    }
+    EXPECT_EQ(seen.size(), 3U);
+}
+
+TEST_F(TradeOverlayTest, BothOverlaysShareOneRotationOfMiniGames) {
+    for (const int offered : {1, 2, 3, 1}) {
+        EXPECT_TRUE(shows(format("lc_mini_game_%d_icon.png", offered)));
+        EXPECT_EQ(store().getInt("WhichMiniGame"), offered);
+        trade::leaveOverlay(*this);
+        offered == 2 ? trade::makeDeal(*this) : trade::refuseDeal(*this);
+    }
+}
+
+using TradeExitsTest = TradeFixture;
+
+TEST_F(TradeExitsTest, LeavingTheGameFromEitherOverlayPaysNothing) {
+    for (const auto playTrade : {trade::makeDeal, trade::refuseDeal}) {
+        for (const auto& [button, game] : {std::pair{"play_game_1.png", 1}, {"lc_mini_game_1_icon.png", 2}}) {
+            store().setInt("WhichMiniGame", 0);
+            openTable();
+            playTrade(*this);
+            whichSubLevel = 7;
+            tap(button);
+            waitUntil(isLeaving);
+            EXPECT_EQ(whichLevel, game);
+            EXPECT_TRUE(game != kPopItGame || whichSubLevel == 0);
+            waitForInput();
+            EXPECT_FALSE(find<Trade>());
+        }
+        openTable();
+        playTrade(*this);
+        pressBack();
+        EXPECT_TRUE(find<MainScreen>());
+        EXPECT_FALSE(isLeaving()) << "the back key cuts without a fade";
+        EXPECT_EQ(coins(), 500);
+    }
+}
+
+}  // namespace
+}  // namespace brisquel
