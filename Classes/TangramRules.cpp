@@ -31,10 +31,10 @@ int shiftUp(const FreeEdges& edges) {
 
 }  // namespace
 
-Vec2 cellPlace(int cell, Vec2 factors) {
+Vec2 cellPlace(int cell) {
     const int column = columnOf(cell);
     const Vec2 topOfColumn = kFirstCell + Vec2(kHexStepX * column, -kHalfStep * (column % 2));
-    return topOfColumn * factors - Vec2(0, kHexStepY * rowOf(cell));
+    return topOfColumn - Vec2(0, kHexStepY * rowOf(cell));
 }
 
 std::vector<Vec2> bubbleOffsets(const Piece& piece) {
@@ -49,8 +49,8 @@ std::vector<Vec2> placesAround(Vec2 anchor, const std::vector<Vec2>& offsets) {
     return places;
 }
 
-Vec2 trayOriginOf(const Piece& piece, Vec2 factors, bool isTallPhone) {
-    return (piece.origin - Vec2(0, isTallPhone ? kTallTrayDrop : 0)) * factors;
+Vec2 trayOriginOf(const Piece& piece, bool isTallPhone) {
+    return piece.origin - Vec2(0, isTallPhone ? kTallTrayDrop : 0);
 }
 
 Vec2 trayPlace(Vec2 anchor, Vec2 offset) {
@@ -77,8 +77,8 @@ Vec2 centringShift(const FreeEdges& edges) {
     return {shiftAcross(edges), shiftUp(edges)};
 }
 
-bool withinReach(Vec2 a, Vec2 b, Vec2 factors) {
-    return std::abs(a.x - b.x) <= kReach * factors.x && std::abs(a.y - b.y) <= kReach * factors.y;
+bool withinReach(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) <= kReach && std::abs(a.y - b.y) <= kReach;
 }
 
 }  // namespace tangram

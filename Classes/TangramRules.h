@@ -4,8 +4,7 @@
 
 #include "engine/base/Geometry.h"
 
-/// The geometry of the bubble tangram. Wherever `factors` is taken it is the pair of design-space factors; shapes and
-/// the row step are never scaled by it.
+/// The geometry of the bubble tangram, in design units.
 namespace tangram {
 
 /// Cells are numbered `kColumns` * row + column, row 0 at the top. Odd columns sit half a step lower than even ones.
@@ -52,7 +51,7 @@ constexpr int rowOf(int cell) {
 }
 
 /// The centre of a board cell before the outline is centred.
-engine::Vec2 cellPlace(int cell, engine::Vec2 factors = {1, 1});
+engine::Vec2 cellPlace(int cell);
 
 /// For each bubble, the anchor's place minus the bubble's, at full size.
 std::vector<engine::Vec2> bubbleOffsets(const Piece& piece);
@@ -61,7 +60,7 @@ std::vector<engine::Vec2> bubbleOffsets(const Piece& piece);
 std::vector<engine::Vec2> placesAround(engine::Vec2 anchor, const std::vector<engine::Vec2>& offsets);
 
 /// Where the piece's anchor waits in the tray. A tall phone's tray is lower.
-engine::Vec2 trayOriginOf(const Piece& piece, engine::Vec2 factors = {1, 1}, bool isTallPhone = false);
+engine::Vec2 trayOriginOf(const Piece& piece, bool isTallPhone);
 
 /// Where a bubble lies in the tray, in which its piece is shrunk to `kTrayScale` about the anchor.
 engine::Vec2 trayPlace(engine::Vec2 anchor, engine::Vec2 offset);
@@ -72,10 +71,10 @@ std::vector<int> outlineOf(const Level& level);
 /// The edges on which none of `cells` lies.
 FreeEdges freeEdges(const std::vector<int>& cells);
 
-/// How far board and guides move so that the outline sits in the middle. Not scaled by the design-space factors.
+/// How far board and guides move so that the outline sits in the middle.
 engine::Vec2 centringShift(const FreeEdges& edges);
 
 /// Whether a bubble at `a` snaps to a cell at `b`, or bumps into a bubble there.
-bool withinReach(engine::Vec2 a, engine::Vec2 b, engine::Vec2 factors = {1, 1});
+bool withinReach(engine::Vec2 a, engine::Vec2 b);
 
 }  // namespace tangram

@@ -8,10 +8,10 @@ namespace {
 using engine::Vec2;
 using testing::ElementsAre;
 
-TEST(TangramRules, OddColumnsSitLowerAndTheRowStepIsNeverScaled) {
+TEST(TangramRules, OddColumnsSitLower) {
     EXPECT_EQ(cellPlace(0), Vec2(70, 980));
     EXPECT_EQ(cellPlace(47), Vec2(700, 408));
-    EXPECT_EQ(cellPlace(9, {2, 3}), Vec2(2 * 160, 3 * 928 - 104));
+    EXPECT_EQ(cellPlace(8), Vec2(70, 876));
 }
 
 TEST(TangramRules, APieceKeepsItsShapeOnTheBoardAndInTheTray) {
@@ -21,8 +21,7 @@ TEST(TangramRules, APieceKeepsItsShapeOnTheBoardAndInTheTray) {
     EXPECT_THAT(placesAround(cellPlace(36), offsets),
                 ElementsAre(Vec2(430, 564), Vec2(340, 616), Vec2(340, 720), Vec2(340, 824), Vec2(250, 564)));
     EXPECT_EQ(trayPlace(piece.origin, offsets[3]), Vec2(214, 217));
-    EXPECT_EQ(trayOriginOf(piece, {1, 1}, true), Vec2(250, 63));
-    EXPECT_EQ(trayOriginOf(piece, {1080 / 768.0, 1920 / 1024.0}), Vec2(351.5625, 211.875));
+    EXPECT_EQ(trayOriginOf(piece, true), Vec2(250, 63));
 }
 
 TEST(TangramRules, TheOutlineIsShiftedAwayFromTheEdgesItUses) {
@@ -44,7 +43,6 @@ TEST(TangramRules, ReachIsASquareThatIncludesItsEdges) {
     EXPECT_TRUE(withinReach({100, 100}, {130, 70}));
     EXPECT_FALSE(withinReach({100, 100}, {69, 100}));
     EXPECT_FALSE(withinReach({100, 100}, {100, 131}));
-    EXPECT_TRUE(withinReach({100, 100}, {100, 160}, {1, 2}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
 
     /// A number from 0 to `bound` - 1.
     int below(std::size_t bound) { return static_cast<int>(generator() % bound); }
+    /// One element of a container that is not empty.
+    auto& pick(auto& items) { return items[below(items.size())]; }
 
     template <class T>
     void shuffle(std::vector<T>& items) {

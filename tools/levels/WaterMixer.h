@@ -1,24 +1,11 @@
 #pragma once
 
-#include <random>
-
 #include "Classes/WtrSortRules.h"
+#include "tools/levels/Dice.h"
 
 namespace water {
 
-/// Seeded random numbers that, unlike the standard distributions, are the same with every library.
-class Dice {
-public:
-    explicit Dice(unsigned seed) : source(seed) {}
-
-    /// A number from 0 to `limit` - 1.
-    int below(std::size_t limit) { return static_cast<int>(source() % limit); }
-    /// One element of a container that is not empty.
-    auto& pick(auto& items) { return items[below(items.size())]; }
-
-private:
-    std::mt19937 source;
-};
+using levels::Dice;
 
 /// The measurements of a level.
 struct Shape {
