@@ -1,5 +1,6 @@
 #include "Classes/Routes.h"
 
+#include "Classes/LvlBblTangram.h"
 #include "Classes/MainScreen.h"
 #include "Classes/Trade.h"
 
@@ -19,7 +20,7 @@ void openPopIt() {
 }
 
 void openTangramModes() {
-    openMainMenu();  // Until the game is there.
+    fadeTo(LvlBblTangram::createScene());
 }
 
 void openWaterSort() {

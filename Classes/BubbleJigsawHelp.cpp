@@ -1,0 +1,125 @@
+// The bubble tangram's two kinds of help: hints, and skipping a level.
+
+#include <algorithm>
+
+#include "Classes/BubbleJigsaw.h"
+#include "Classes/RewardedVideo.h"
+
+namespace brisquel {
+namespace {
+
+constexpr VideoOffer::Look kHintOffer{"free_hint_pop.png", "watch_now_btn.png", {384, 350}, {650, 820}};
+constexpr VideoOffer::Look kSkipOffer{"skip_lvl_pop.png", "skip_lvl_btn1.png", {384, 455}, {640, 730}};
+constexpr float kBadgeMargin = 14;
+
+}  // namespace
+
+const TangramPiece* BubbleJigsaw::pieceToHint() const {
+    const auto piece = std::ranges::find_if(pieces, &TangramPiece::needsHint);
+    return piece == pieces.end() ? nullptr : &*piece;
+}
+
+void BubbleJigsaw::showHintStock() {
+    const int stock = stored::hints.get();
+    hintCountLabel->setText(std::to_string(stock));
+    const float scaleToFit = std::min(1.0f, (hintBadge->width() - kBadgeMargin) / hintCountLabel->width());
+    hintCountLabel->setScale(stock > 0 ? scaleToFit : 0);
+    hintPlusLabel->setScale(stock > 0 ? 0 : 1);
+}
+
+void BubbleJigsaw::pressHint() {
+    if (!pieceToHint()) return;
+    if (stored::hints.get() < 1) {
+        clickedSound();
+        hintButton->run(sequence(press(), call([this] { funHintPopup(); }), wait(2.0f)));
+        return;
+    }
+    playEffect("hint1.mp3");
+    stored::hints.add(-1);
+    showHintStock();
+    const auto blink = [this] {
+        if (const TangramPiece* piece = pieceToHint()) piece->blinkGuides();
+    };
+    hintButton->run(sequence(press(), call(blink), wait(1.0f)));
+}
+
+void BubbleJigsaw::funHintPopup() {
+    if (!mayOpenPopup()) return;
+    Sprite* board = hintPopup.open(
+        this, kHintOffer, [this] { ResumeBtnClicked(); }, [this] { cancleBtnClicked(); });
+    const float middle = board->middle().x;
+    addSprite(board, "free_hints_tag.png", {middle, board->height() - 53});
+    addSprite(board, "watch_a_video_tex-.png", {middle, board->height() - 170});
+    addSprite(board, "hint_box.png", board->middle() - Vec2(0, 25));
+    hintRewardIcon->stopAllActions();
+    hintRewardIcon->setPicture("hint_1_icon.png");
+    hintRewardIcon->setPosition(kHintOffer.watchPlace + Vec2(0, 195));
+    enter(hintRewardIcon, popIn(0.2f, 0.2f));
+}
+
+void BubbleJigsaw::ResumeBtnClicked() {
+    if (showRewardedVideo(this, [this](bool watchedToEnd) { reward(watchedToEnd); })) {
+        clickedSound();
+    } else {
+        cancleBtnClicked();
+    }
+}
+
+void BubbleJigsaw::cancleBtnClicked() {
+    hintPopup.cancel();
+    hintRewardIcon->run(popOut(0.6f));
+}
+
+void BubbleJigsaw::reward(bool watchedToEnd) {
+    if (watchedToEnd) stored::hints.add(1);
+    if (!hintPopup.isStanding()) {
+        showHintStock();
+    } else if (watchedToEnd) {
+        flyHintToButton();
+        hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f});
+    } else {
+        hintRewardIcon->run(popOut(0.5f));
+        hintPopup.close({.swellAt = 0.5f, .soundAt = 0.4f, .removeAt = 0.7f});
+    }
+}
+
+void BubbleJigsaw::flyHintToButton() {
+    hintRewardIcon->setPicture("hint_1_collect.png");
+    hintRewardIcon->run(sequence(press(1.1f, 0.1f), wait(0.3f), moveTo(1.0f, hintButton->position()), popOut(0)));
+    run(sequence(wait(1.6f), sound("collect.mp3"), call([this] { showHintStock(); })));
+}
+
+void BubbleJigsaw::pressSkip() {
+    clickedSound();
+    skipButton->run(sequence(press(), call([this] { funSkipPopup(); }), wait(2.0f)));
+}
+
+void BubbleJigsaw::funSkipPopup() {
+    if (!mayOpenPopup()) return;
+    skipPopup.open(
+        this, kSkipOffer, [this] { ResumeSkipClicked(); }, [this] { cancleSkipClicked(); });
+}
+
+void BubbleJigsaw::ResumeSkipClicked() {
+    if (skipButton->opacity() != kReady) return;
+    skipPopup.pressWatchButton();
+    if (showRewardedVideo(this, [this](bool watchedToEnd) { rewardSkip(watchedToEnd); })) {
+        clickedSound();
+    } else {
+        cancleSkipClicked();
+    }
+}
+
+void BubbleJigsaw::cancleSkipClicked() {
+    skipPopup.cancel();
+}
+
+void BubbleJigsaw::rewardSkip(bool watchedToEnd) {
+    // A result can come so late that the level has been won, and counted, in the meantime.
+    if (!watchedToEnd || isWon()) return;
+    skipButton->setOpacity(kDimmed);
+    stored::tangramProgress(whichBblLevel).add(1);
+    run(sequence(wait(0.4f), call(openNextLevel)));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,117 @@
+#include "Classes/LCBblTangram.h"
+
+#include "Classes/BubbleJigsaw.h"
+#include "Classes/Routes.h"
+
+namespace brisquel {
+namespace {
+
+constexpr int kLevelsPerChest = 8;
+constexpr float kPercentPerLevel = 100.0f / kLevelsPerChest;
+constexpr int kConfettiZ = 1000;
+
+Action growIn(float delay) {
+    return sequence(wait(delay), scaleTo(0.1f, 1));
+}
+
+/// Returns how many levels now count towards the chest, from 1 to kLevelsPerChest.
+int countTowardsChest() {
+    const int levelsWon = stored::hintChestProgress.get() % kLevelsPerChest + 1;
+    stored::hintChestProgress.set(levelsWon);
+    return levelsWon;
+}
+
+}  // namespace
+
+bool LCBblTangram::init() {
+    isPushScene = true;
+    lockInput(1.0f, &LCBblTangram::keyBackStart);
+    const int levelsWon = countTowardsChest();
+    stored::tangramProgress(whichBblLevel).add(1);
+    addDimmer(this);
+    addDimmer(this)->setOpacity(kDimmed);
+    buildPraise();
+    buildChestBar(levelsWon);
+    buildButtons(levelsWon == kLevelsPerChest);
+    playEffect("level_complete.mp3");
+    addConfetti(this, kConfettiZ);
+    listenForTouches();
+    return true;
+}
+
+void LCBblTangram::buildPraise() {
+    Sprite* praiseBanner = enter(addSprite(this, randomPraiseBanner(), {384, 950}), stampIn(0.3f));
+    const Vec2 below{praiseBanner->width() / 2, praiseBanner->height() - 210};
+    enter(addSprite(praiseBanner, "lc_patti.png", below), growIn(0.4f));
+    enter(addLabel(praiseBanner, format("Level %d", whichSubLevel + 1), 42, below), growIn(0.4f));
+    enter(addLabel(praiseBanner, "Keep Playing...", 42, below - Vec2(0, 100)), growIn(0.5f));
+}
+
+void LCBblTangram::buildChestBar(int levelsWon) {
+    Sprite* chestBar = enter(addSprite(this, "l_progress_bar.png", {384, 450}), stampIn(0.6f));
+    const Vec2 above{chestBar->width() / 2, chestBar->height() + 30};
+    enter(addLabel(chestBar, "Open the treasure chest", 30, above), growIn(0.9f));
+
+    const float percent = levelsWon * kPercentPerLevel;
+    auto* chestFill = chestBar->add<ProgressBar>("l_progress.png", ProgressBar::Grows::Up);
+    chestFill->setPosition(chestBar->middle());
+    chestFill->setPercentage(percent - kPercentPerLevel);
+    chestFill->run(sequence(wait(0.6f), progressTo(0.3f, percent)));
+    const Vec2 top{chestFill->width() / 2, chestFill->height() - 30};
+    enter(addLabel(chestFill, format("%.0f %%", percent), 35, top), growIn(1.0f));
+}
+
+void LCBblTangram::buildButtons(bool isChestDue) {
+    nextButton = addSprite(this, "tr_next_level_btn.png", {384, 200});
+    enter(nextButton, isChestDue ? sequence(wait(1.3f), call([this] { funHintPopup(); })) : stampIn(1.3f));
+    popItButton = enter(addSprite(this, "play_game_1.png", {kDesignSize.x, 690}), stampIn(1.1f));
+    popItButton->setAnchor({1, 0.5f});
+}
+
+void LCBblTangram::onKeyReleased(Key key) {
+    if (key == Key::Back && !isRateUsPopup) openMainMenu();
+}
+
+bool LCBblTangram::onTouchesBegan(const Touch&) {
+    if (isRateUsPopup) return true;
+    if (isTapped(nextButton)) {
+        playEffect(kButtonSound);
+        nextButton->run(press());
+        BubbleJigsaw::openNextLevel();
+    } else if (isTappedReady(popItButton)) {
+        playEffect(kButtonSound);
+        popItButton->run(markedPress());
+        whichLevel = kPopItGame;
+        openPopIt();
+    }
+    return true;
+}
+
+void LCBblTangram::funHintPopup() {
+    const RewardChest::Style style{.glowY = byDevice(760.0f, 660.0f),
+                                   .raysOffset = {0, -50},
+                                   .titleDrop = 150,
+                                   .rewardDrop = 230,
+                                   .rewardSize = 40,
+                                   .doubleDrop = 400,
+                                   .collectDrop = 190,
+                                   .rewardText = "GET 1 HINT",
+                                   .doubledText = "GET 2 HINTS",
+                                   .defersDoublePress = true};
+    const auto onOpened = [this](RewardChest::Outcome outcome) { giveHints(outcome); };
+    const auto onClosed = [this] { nextButton->run(stampIn(0.5f)); };
+    chest.funHintPopup(this, style, onOpened, onClosed);
+}
+
+void LCBblTangram::giveHints(RewardChest::Outcome outcome) {
+    const bool isDoubled = outcome == RewardChest::Outcome::Doubled;
+    const int hints = isDoubled ? 2 : 1;
+    stored::hints.add(hints);
+    Sprite* box = chest.box();
+    if (outcome == RewardChest::Outcome::VideoBrokenOff) box->setPicture("box_ani_6.png");
+    Sprite* hintIcon = addSprite(box, format("m_hint_+%d_icon.png", hints), box->middle() + Vec2(0, 30));
+    const float grow = isDoubled ? 0 : 0.1f;
+    enter(hintIcon, sequence(popIn(0, grow, 0.1f), wait(2.0f - grow), scaleTo(0.1f, 0)));
+}
+
+}  // namespace brisquel
