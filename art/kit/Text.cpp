@@ -42,7 +42,9 @@ engine::Rect inkOf(const Layout& layout) {
 }
 
 Owned<cairo_path_t, cairo_path_destroy> outlinesOf(const Layout& layout) {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Cairo drops the glyphs that lie more than 10 em beyond the surface, even from a path.
+    const int width = static_cast<int>(inkOf(layout).right()) + 1;
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, 1));
     const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     pango_cairo_layout_path(canvas.get(), layout.get());
     return Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(canvas.get()));
