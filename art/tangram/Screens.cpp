@@ -10,8 +10,7 @@ namespace {
 // The background
 
 Svg cloud(Point centre, double scale) {
-    const Path puffs =
-        box({0, 18}, {210, 56}, kRound) + ellipse({-34, -8}, {52, 42}) + ellipse({36, 0}, {42, 32});
+    const Path puffs = box({0, 18}, {210, 56}, kRound) + ellipse({-34, -8}, {52, 42}) + ellipse({36, 0}, {42, 32});
     return place(centre, fill(puffs, kWhite, 0.6), scale);
 }
 
@@ -25,14 +24,14 @@ Svg flower(Point centre, const Tone& tone) {
 /// Pale where the outline lies. The list of modes ends on the straight edge of the lawn.
 Svg meadow() {
     constexpr double kLawnTop = 1181;
-    Svg scene = fill(box({384, 683}, {768, 1366}), linear({{0, "#7fd0ff"}, {0.45, "#d3f1ff"}, {0.86, "#ffeaf6"}}));
+    Svg scene = fill(box({384, 683}, {768, 1366}), linear({{0, "#86d8ff"}, {0.4, "#b4dcff"}, {0.8, "#e2ccff"}}));
     scene += cloud({90, 250}, 1) + cloud({700, 330}, 0.8) + cloud({420, 160}, 0.6) + cloud({30, 760}, 0.7) +
              cloud({730, 850}, 1);
-    scene += fill(ellipse({130, 1200}, {330, 120}) + ellipse({680, 1200}, {300, 90}), "#c4f2a8");
+    scene += fill(ellipse({150, 1200}, {420, 190}) + ellipse({660, 1200}, {380, 165}), "#c4f2a8");
     scene += fill(box({384, kLawnTop + 100}, {768, 200}), linear({{0, kGreen.light}, {1, kGreen.base}}));
-    int index = 0;
-    for (const Point spot : scatter({768, 140}, 13)) {
-        scene += flower(spot + Point{0, kLawnTop + 42}, std::array{kPink, kYellow, kPurple, kOrange}[index++ % 4]);
+    for (int index = 0; index < 12; ++index) {
+        const Point spot{38 + 63 * index, kLawnTop + 48 + index * 47 % 110};
+        scene += flower(spot, std::array{kPink, kYellow, kPurple, kOrange}[index % 4]);
     }
     return scene;
 }
@@ -47,7 +46,7 @@ void addPanel(Catalog& catalog, const std::string& name, double height, const Sv
 }
 
 Svg topBar() {
-    const Path plate = box({-10, 27}, {262, 104}, 30);
+    const Path plate = box({0, 27}, {254, 104}, 30);
     return shadow(plastic(box({0, -40}, {800, 266}, 56), kPurple, {8, 3, 0}), 4) + grown(plate, kPurple.light, 2.5) +
            fill(plate, kNight.base);
 }
@@ -127,20 +126,19 @@ void addChestBar(Catalog& catalog) {
 
 /// A cluster of hexagons that grows with the mode.
 Svg modeEmblem(int mode) {
-    constexpr int kCells[]{19, 20, 28, 27, 18, 26, 11, 12, 21};
-    const int count = mode < 5 ? 3 + mode : 9;
+    constexpr int kCells[]{19, 20, 28, 27, 26, 18, 11, 12};
     Svg rim;
     Svg faces;
     Point low{1e3, 1e3};
     Point high;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 3 + mode; ++i) {
         const Point spot = tangram::cellPlace(kCells[i]);
         low = {std::min(low.x, spot.x), std::min(low.y, spot.y)};
         high = {std::max(high.x, spot.x), std::max(high.y, spot.y)};
         rim += grown(polygon(regularCorners(spot, 58, 6, 30)), kWhite, 9);
         faces += place(spot, bubbleHexagon((mode + 2 + 3 * (i / 2)) % kHexagonColours));
     }
-    return place({}, place(-(low + high) / 2, rim + faces), 140 / (high.y - low.y + 120));
+    return place({}, place(-(low + high) / 2, rim + faces), 130 / (std::max(high.x - low.x, high.y - low.y) + 120));
 }
 
 /// The screen writes the progress on the dark pill.
@@ -149,9 +147,9 @@ Svg modeCard(int mode, bool isLocked) {
     const Path pill = box({231, 0}, {150, 62}, kRound);
     Svg card = shadow(plastic(box({0, -5}, {680, 164}, 46), tone, {8, 3, 6}), 3) + grown(pill, kWhite, 3) +
                fill(pill, mix(tone.dark, kNight.dark, 0.45)) +
-               text({-12, -32}, tangram::modeName(mode), {58, tone.dark, kWhite, 300});
-    for (int i = 0; i <= mode; ++i) card += star({-12 + 44 * (i - mode / 2.0), 34}, 20, isLocked ? kSnow : kYellow);
-    const Point left{-252, -5};
+               text({-8, -32}, tangram::modeName(mode), {58, tone.dark, kWhite, 290});
+    for (int i = 0; i <= mode; ++i) card += star({-8 + 44 * (i - mode / 2.0), 34}, 20, isLocked ? kSnow : kYellow);
+    const Point left{-248, -5};
     if (!isLocked) return card + place(left, modeEmblem(mode));
     return card + place(left, fade(0.45, greyed(modeEmblem(mode)))) + icon(left, Icon::kLock, 104, kInk, kYellow.base);
 }
@@ -160,8 +158,7 @@ void addModeSelection(Catalog& catalog) {
     addButton(catalog, "back_btn.png", {96, 96}, {.tone = kOrange, .icon = Icon::kBack});
     catalog.centred("mode_tag.png", {520, 90}, text({0, -2}, "Bubble Tangram", {66, kPurple.dark, kWhite, 500}));
     // Its lower edge is where the list begins; it reaches up past the top of a tall phone.
-    catalog.centred("mode_patti.png", {768, 380},
-                    shadow(plastic(box({0, -105}, {900, 230}), kPurple, {8, 3, 0}), 4));
+    catalog.centred("mode_patti.png", {768, 380}, shadow(plastic(box({0, -105}, {900, 230}), kPurple, {8, 3, 0}), 4));
     for (int mode = 0; mode < tangram::kModeCount; ++mode) {
         catalog.centred(cat("mode_btn_", mode + 1, ".png"), {700, 192}, modeCard(mode, false));
         if (mode < tangram::kFreeModes) continue;

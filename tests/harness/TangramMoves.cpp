@@ -15,7 +15,8 @@ tangram::Level level() {
 /// The hexagons that are neither the outline, a shadow nor a guide.
 std::vector<Sprite*> standingBubbles(const Player& player) {
     auto bubbles = player.sprites("b_big_");
-    std::erase_if(bubbles, [](const Sprite* each) { return each->opacity() < TangramPiece::kFixed || !each->isIdle(); });
+    std::erase_if(bubbles,
+                  [](const Sprite* each) { return each->opacity() < TangramPiece::kFixed || !each->isIdle(); });
     return bubbles;
 }
 

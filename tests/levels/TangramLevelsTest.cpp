@@ -67,8 +67,7 @@ int countGroups(std::vector<int> cells) {
 
 std::vector<Vec2> trayPlacesOf(const Piece& piece, bool isTallPhone = false) {
     std::vector<Vec2> places;
-    for (Vec2 offset : bubbleOffsets(piece))
-        places.push_back(trayPlace(trayOriginOf(piece, isTallPhone), offset));
+    for (Vec2 offset : bubbleOffsets(piece)) places.push_back(trayPlace(trayOriginOf(piece, isTallPhone), offset));
     return places;
 }
 

@@ -1,0 +1,200 @@
+#include "Classes/LCBblTangram.h"
+#include "Classes/LvlBblTangram.h"
+#include "Classes/Setting.h"
+#include "tests/tangram/TangramTest.h"
+
+namespace brisquel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class TangramPlay : public TangramTest {
+protected:
+    int previewedCells() const {
+        return countHexagons([](const Sprite* each) { return each->opacity() == 101 && each->color() == kWhite; });
+    }
+    bool isReplayEnabled() const { return sprite("replay_btn.png")->opacity() == 255; }
+    /// Whether the stroke that the hand has just begun ends at `place`.
+    bool handLeadsTo(Vec2 place) {
+        wait(0.97);
+        return tangram::withinReach(sprite("hand1.png")->position(), place);
+    }
+};
+
+class TangramOnDevice : public TangramTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TangramOnDevice, EveryLevelIsWonInTurnFromTheTutorialOn) {
+    setDevice(GetParam() ? kTallPhone : kPhone);
+    store().setBool("isBblTanDemo", false);
+    launchToMenu();
+    openFromMenu("mini_game_icon.png");
+    chooseMode(*this, 0);
+    for (int mode = 0; mode < tangram::kModeCount; ++mode) {
+        for (int index = 0; index < maxLvl[mode]; ++index) {
+            ASSERT_THAT(texts(), IsSupersetOf({format("LEVEL %d", index + 1), std::string(tangram::modeName(mode))}));
+            winLevel(*this);
+            leaveOverlay(*this);
+        }
+    }
+    EXPECT_THAT(texts(), IsSupersetOf({"41/41", "60/60", "67/67", "51/51", "58/58"}));
+    EXPECT_EQ(hints(), 5 + 318 / 8);
+    EXPECT_EQ(store().getInt("gRateusCnt"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TangramOnDevice, testing::Bool(),
+                         [](const auto& run) { return run.param ? "TallPhone" : "Phone"; });
+
+TEST_F(TangramPlay, TheTutorialLeadsThroughBothPiecesToTheFirstPop) {
+    store().setBool("isBblTanDemo", false);
+    start();
+    EXPECT_FALSE(shows("replay_btn.png") || shows("skip_lvl_btn.png"));
+    movePiece(*this, 1, solutionOf(1));
+    EXPECT_TRUE(isInTray(1)) << "the first piece comes first";
+    EXPECT_FALSE(shows("hand1.png"));
+
+    movePiece(*this, 0, kNowhere);
+    EXPECT_TRUE(handLeadsTo({340, 720}));
+    movePiece(*this, 0, solutionOf(0));
+    EXPECT_TRUE(handLeadsTo({520, 720}));
+    movePiece(*this, 1, solutionOf(1));
+    EXPECT_EQ(sprite("hand1.png")->position(), Vec2(340, 824));
+    EXPECT_FALSE(shows("lc_patti.png") || store().getBool("isBblTanDemo"));
+
+    tap(anchorOf(0));
+    EXPECT_FALSE(shows("hand1.png"));
+    EXPECT_TRUE(store().getBool("isBblTanDemo"));
+
+    start(0, 1);
+    placePieces(*this);
+    EXPECT_TRUE(shows("hand1.png")) << "the second level shows once more how to pop";
+}
+
+TEST_F(TangramPlay, TheTutorialSurvivesLevelsThatItWasNotMadeFor) {
+    for (int index = 0; index < 12; ++index) {
+        store().setBool("isBblTanDemo", false);
+        start(4, index);
+        winLevel(*this);
+    }
+    store().setBool("isBblTanDemo", false);
+    start(6, 0);
+    tap(kCentre);
+    EXPECT_FALSE(shows("b_big_"));
+    pressBack();
+    EXPECT_TRUE(find<Setting>());
+}
+
+TEST_F(TangramPlay, APieceSnapsOnlyOntoFreeOutlineCells) {
+    start();
+    const Vec2 finger = hold(0, solutionOf(0) + Vec2(29, -29));
+    EXPECT_EQ(previewedCells(), 5);
+    touchUp(finger);
+    EXPECT_EQ(anchorOf(0)->position(), Vec2(430, 564));
+    EXPECT_EQ(previewedCells(), 0);
+    EXPECT_EQ(timesHeard("put.mp3"), 1);
+
+    const Vec2 outOfReach = solutionOf(1) + Vec2(31, 0);
+    const Vec2 halfOutside = solutionOf(1) + Vec2(0, 104);
+    for (Vec2 place : {outOfReach, halfOutside}) {
+        const Vec2 end = hold(1, place);
+        EXPECT_EQ(previewedCells(), 0);
+        touchUp(end);
+        EXPECT_EQ(anchorOf(1)->position(), Vec2(521, 126));
+        EXPECT_TRUE(isInTray(1) && isReplayEnabled());
+    }
+
+    movePiece(*this, 0, solutionOf(0));
+    EXPECT_FALSE(isInTray(0)) << "a piece never blocks itself";
+    movePiece(*this, 0, kNowhere);
+    EXPECT_FALSE(isReplayEnabled());
+}
+
+TEST_F(TangramPlay, APieceNeverLandsOnAnotherWithOrWithoutAMove) {
+    constexpr int kSingle = 2;
+    start(1, 0);
+    ASSERT_EQ(bubblesOf(*this, kSingle).size(), 1u);
+    movePiece(*this, kSingle, solutionOf(kSingle));
+    movePiece(*this, 0, solutionOf(0));
+    movePiece(*this, kSingle, solutionOf(0));
+    EXPECT_TRUE(isInTray(kSingle));
+
+    // A tap lifts a placed bubble to the cell above it, which the last drag has both marked and filled.
+    movePiece(*this, kSingle, solutionOf(0) - Vec2(0, tangram::kHexStepY));
+    movePiece(*this, 0, solutionOf(0));
+    ASSERT_FALSE(isInTray(kSingle) || isInTray(0));
+    tap(anchorOf(kSingle));
+    EXPECT_TRUE(isInTray(kSingle));
+}
+
+TEST_F(TangramPlay, ReplayEmptiesTheBoardAndLetsGoOfAHeldPiece) {
+    start();
+    movePiece(*this, 0, solutionOf(0));
+    tap("replay_btn.png");
+    const Vec2 finger = hold(1, solutionOf(1));
+    wait(0.5);
+    touchMove(kCentre);
+    EXPECT_EQ(anchorOf(1)->position(), Vec2(521, 126));
+    EXPECT_EQ(previewedCells(), 0);
+    touchUp(finger);
+    EXPECT_TRUE(isInTray(0) && isInTray(1));
+    EXPECT_FALSE(isReplayEnabled());
+    winLevel(*this);
+}
+
+TEST_F(TangramPlay, ReplayDoesNothingOncePoppingHasBegun) {
+    start();
+    movePiece(*this, 0, solutionOf(0));
+    tap("replay_btn.png");
+    movePiece(*this, 1, solutionOf(1));
+    wait(0.5);
+    EXPECT_FALSE(isInTray(0));
+    popBubbles(*this);
+    waitFor<LCBblTangram>();
+}
+
+TEST_F(TangramPlay, TapsAndSwipesPopEachBubbleOnce) {
+    start();
+    placePieces(*this);
+    EXPECT_TRUE(showsText("Pop it all the bubbles!"));
+    recorded.vibrations.clear();
+    const auto column = bubblesOf(*this, 1);
+    tap(column[0]);
+    tap(column[0]);
+    EXPECT_THAT(recorded.vibrations, ElementsAre(0.03f));
+    drag(pointOf(column[0]), pointOf(column[2]));
+    EXPECT_EQ(sprites("s_b_big_").size(), 3u);
+    EXPECT_EQ(timesHeard("sfx-pop3.mp3"), 3);
+
+    popBubbles(*this, 1);
+    wait(3);
+    EXPECT_FALSE(shows("balloon_blast_") || shows("lc_patti.png") || find<LCBblTangram>());
+    popBubbles(*this);
+    EXPECT_NEAR(waitUntil([this] { return find<LCBblTangram>(); }), 1.0, 0.05);
+}
+
+TEST_F(TangramPlay, SettingsOpenOnceDropAHeldPieceAndLeadToTheModes) {
+    start();
+    tap("bbl_setting_btn.png");
+    const Vec2 finger = hold(0, kNowhere);
+    pressBack();
+    touchUp(finger);
+    wait(1);
+    EXPECT_EQ(findAll<Setting>().size(), 1u);
+    EXPECT_TRUE(isInTray(0));
+    hold(0, kNowhere);
+    EXPECT_TRUE(isInTray(0)) << "the board is still under the popup";
+    tap("levels_btn.png");
+    waitFor<LvlBblTangram>();
+}
+
+TEST_F(TangramPlay, SettingsDoNotOpenUnderTheOverlayOfAWonLevel) {
+    start();
+    placePieces(*this);
+    popBubbles(*this);
+    pressBack();
+    waitFor<LCBblTangram>();
+    EXPECT_FALSE(find<Setting>());
+}
+
+}  // namespace
+}  // namespace brisquel
