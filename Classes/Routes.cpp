@@ -3,6 +3,8 @@
 #include "Classes/LvlBblTangram.h"
 #include "Classes/MainScreen.h"
 #include "Classes/Trade.h"
+#include "Classes/WtrSort.h"
+#include "Classes/WtrSortDemo.h"
 
 namespace brisquel {
 
@@ -24,7 +26,7 @@ void openTangramModes() {
 }
 
 void openWaterSort() {
-    openMainMenu();  // Until the game is there.
+    fadeTo(stored::waterTutorialDone.get() ? WtrSort::createScene() : WtrSortDemo::createScene());
 }
 
 void openTilePair() {

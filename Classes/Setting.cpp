@@ -3,11 +3,13 @@
 #include "Classes/NativeBridge.h"
 #include "Classes/Routes.h"
 #include "Classes/StoreLinks.h"
+#include "Classes/ThemeWtrSort.h"
 
 namespace brisquel {
 namespace {
 
 constexpr float kControlsDelay = 0.3f;
+constexpr int kThemeChooserZ = 100;
 
 Action switchPress() {
     return sequence(markedPress(0.98f), wait(1.0f), ready());
@@ -120,6 +122,7 @@ void Setting::flipSound() {
 
 void Setting::openThemeChooser() {
     scheduleEveryFrame("settingClose", [this] { settingClose(); });
+    addChild(ThemeWtrSort::create(), kThemeChooserZ);
 }
 
 void Setting::settingClose() {

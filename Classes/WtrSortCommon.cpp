@@ -1,0 +1,54 @@
+#include "Classes/WtrSortCommon.h"
+
+#include "Classes/RewardedVideo.h"
+
+namespace brisquel {
+
+Sprite* setUpWaterScreen(Layer* screen) {
+    isPushScene = isWtrSort = true;
+    isRateUsPopup = false;
+    screen->setScale({1, Scale_XY});
+    Sprite* background = addSprite(screen, "bg_w_1.png", kCentre);
+    background->setScale({1, byDevice(1.1f, 1.45f)});
+    return background;
+}
+
+void advanceWaterProgress() {
+    const stored::Int progress = stored::waterProgress(whichLevel);
+    if (whichSubLevel >= progress.get()) progress.add(1);
+}
+
+Action playVideoFor(Node* screen, std::function<void()> reward) {
+    return call([screen, reward = std::move(reward)] {
+        showRewardedVideo(screen, [reward](bool watchedToEnd) {
+            if (watchedToEnd) reward();
+        });
+    });
+}
+
+void WaterPurse::addPlate(Node* layer) {
+    plate_ = addSprite(layer, "h_coin_btn.png", {690, 1143});
+    label_ = addLabel(plate_, "", {kWaterFont, 40}, plate_->middle() + Vec2(27, -2), kYellow);
+    refresh();
+}
+
+void WaterPurse::posCheck(const Rect& box) {
+    coins_.build(plate_->parent(), "clam_coin.png", 30, 0);
+    coins_.posCheck(box);
+}
+
+void WaterPurse::earn(int amount, Vec2 source) {
+    stored::waterCoins.add(amount);
+    coins_.fly(source, plate_->position() - Vec2(50, 0), [this] { refresh(); });
+}
+
+void WaterPurse::spend(int amount) {
+    stored::waterCoins.add(-amount);
+    refresh();
+}
+
+void WaterPurse::refresh() {
+    label_->setText(std::to_string(stored::waterCoins.get()));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,154 @@
+#include "Classes/MainScreen.h"
+#include "Classes/Setting.h"
+#include "Classes/ThemeWtrSort.h"
+#include "tests/water/WaterTest.h"
+
+namespace brisquel {
+namespace {
+
+constexpr const char* kRandom = "h_0_unlock_random_btn.png";
+
+class ThemeTest : public WaterTest {
+protected:
+    void SetUp() override { start(0, 0); }
+
+    static void own(std::initializer_list<int> themes) {
+        for (const int theme : themes) store().setBool(format("gWtrTheme_0_%d", theme), true);
+    }
+    int lockedThemes() const { return std::ssize(sprites("h_lock_btn.png")); }
+    static int coins() { return store().getInt("gCoinWtrSort"); }
+
+    void expectBoardAnswers() {
+        waitForInput();
+        tapTube(*this, 0);
+        EXPECT_EQ(tube(0)->y(), 870);
+    }
+};
+
+TEST_F(ThemeTest, TheBoardsButtonReskinsTheTubesWithAnOwnedThemeOnly) {
+    own({2});
+    openThemeChooser(*this);
+    pickTheme(*this, 1);
+    pickTheme(*this, 0);
+    EXPECT_FALSE(store().getBool("isThemeChange"));
+    pickTheme(*this, 2);
+    closeThemeChooser(*this);
+    EXPECT_EQ(store().getInt("gWtr"), 2);
+    EXPECT_EQ(tube(0)->picture(), "tube_3_3.png");
+    EXPECT_EQ(slotsOf(tube(0))[2]->picture(), "tube_3_3_color_3.png");
+    EXPECT_EQ(board(), kFirstLevel);
+
+    expectBoardAnswers();
+    wait(0.6);
+    EXPECT_FALSE(shows("1theme_btn.png")) << "the first tap takes the button away";
+}
+
+TEST_F(ThemeTest, TheSettingsCloseWithTheChooserOnlyAfterAChange) {
+    store().setInt("gCoinWtrSort", 150);
+    pour(*this, 0, 3);
+    openSettings(*this);
+    openThemeChooser(*this);
+    pressBack();
+    wait(1);
+    ASSERT_TRUE(find<Setting>());
+
+    openThemeChooser(*this);
+    tap(kRandom);
+    wait(2.5);
+    closeThemeChooser(*this);
+    EXPECT_FALSE(find<Setting>());
+    const int won = store().getInt("gWtr");
+    EXPECT_TRUE(won >= 3 && won <= 7) << won;
+    EXPECT_TRUE(store().getBool(format("gWtrTheme_0_%d", won)));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(tube(3)->picture(), format("tube_%d_3.png", won + 1));
+    EXPECT_EQ(board(), "00 210 212 1 - -");
+    expectBoardAnswers();
+}
+
+TEST_F(ThemeTest, AVideoPaysForTheLastTheme) {
+    own({1, 2, 3, 4, 5, 6, 7});
+    store().setInt("gCoinWtrSort", 149);
+    openThemeChooser(*this);
+    pressAndWait(kRandom);
+    EXPECT_TRUE(showsText("Not Enough Coins"));
+    for (const bool watched : {false, true}) {
+        EXPECT_EQ(coins(), 149);
+        pressAndWait("h_coin_+150_video_btn.png");
+        finishVideo(watched);
+    }
+    EXPECT_EQ(coins(), 299);
+    EXPECT_NEAR(waitUntil([this] { return showsText("299"); }), 1.4, 0.02);
+
+    tap(kRandom);
+    EXPECT_NEAR(waitUntil([this] { return lockedThemes() == 0; }), 1.9, 0.04);
+    EXPECT_EQ(flgWtr, 8);
+    EXPECT_TRUE(showsText("149"));
+    EXPECT_EQ(sprite(kRandom)->opacity(), 150);
+}
+
+TEST_F(ThemeTest, ADrawIsPaidOnceAndNotAtAllIfTheChooserClosesFirst) {
+    store().setInt("gCoinWtrSort", 200);
+    openThemeChooser(*this);
+    pressAndWait(kRandom);
+    pressBack();
+    wait(3);
+    EXPECT_EQ(coins(), 200);
+
+    openThemeChooser(*this);
+    pressAndWait(kRandom);
+    tap(kRandom);
+    EXPECT_TRUE(sprite(kRandom)->isIdle());
+    wait(4);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_EQ(lockedThemes(), 7);
+}
+
+TEST_F(ThemeTest, AChooserThatGoesWithTheSettingsLeavesTheBoardItsInput) {
+    // Close is pressed just before the chooser opens, so the settings take it away with them 0.7 s later.
+    for (const bool isClosingByThen : {false, true}) {
+        SCOPED_TRACE(isClosingByThen);
+        start(0, 0);
+        openSettings(*this);
+        tap("bs_theme_btn.png");
+        wait(0.3);
+        tap("s_close_btn.png");
+        wait(0.65);
+        ASSERT_TRUE(find<ThemeWtrSort>());
+        if (isClosingByThen) pressBack();
+        wait(1);
+        EXPECT_FALSE(find<ThemeWtrSort>());
+        expectBoardAnswers();
+    }
+}
+
+TEST_F(ThemeTest, AChooserThatGoesWithItsSceneDoesNotBlockTheNextGame) {
+    openSettings(*this);
+    tap("bs_theme_btn.png");
+    tap("s_home_btn.png");
+    waitFor<ThemeWtrSort>();
+    waitFor<MainScreen>();
+    openBoard(*this);
+    expectBoardAnswers();
+}
+
+TEST_F(ThemeTest, ABoardThatGoesBeforeItsChooserOpensClearsTheFlag) {
+    tap("1theme_btn.png");
+    ASSERT_TRUE(isTheme);
+    cutTo(MainScreen::createScene());
+    waitFrames(1);
+    EXPECT_FALSE(isTheme);
+}
+
+TEST_F(ThemeTest, ASecondBackKeyWhileTheChooserShrinksIsIgnored) {
+    openThemeChooser(*this);
+    pressBack();
+    waitForInput();
+    pressBack();
+    wait(0.3);
+    EXPECT_EQ(timesHeard("pop back.mp3"), 1);
+    expectBoardAnswers();
+}
+
+}  // namespace
+}  // namespace brisquel
