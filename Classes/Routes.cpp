@@ -2,6 +2,8 @@
 
 #include "Classes/LvlBblTangram.h"
 #include "Classes/MainScreen.h"
+#include "Classes/TilePair.h"
+#include "Classes/TilePairDemo.h"
 #include "Classes/Trade.h"
 #include "Classes/WtrSort.h"
 #include "Classes/WtrSortDemo.h"
@@ -30,7 +32,7 @@ void openWaterSort() {
 }
 
 void openTilePair() {
-    openMainMenu();  // Until the game is there.
+    fadeTo(stored::tileTutorialDone.get() ? TilePair::createScene() : TilePairDemo::createScene());
 }
 
 }  // namespace brisquel

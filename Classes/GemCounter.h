@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Design.h"
+
+namespace brisquel {
+
+/// The plate that shows the gem balance.
+struct GemCounter {
+    /// `labelOffset` counts from the middle of the plate.
+    static GemCounter addTo(Node* parent, Vec2 position, Vec2 labelOffset, int zOrder = 0);
+    /// Shows the stored balance.
+    void refresh() const;
+    /// Where the plate's own gem lies.
+    Vec2 gemPosition() const { return plate->position() + Vec2(65, 0); }
+
+    Sprite* plate = nullptr;
+    Label* label = nullptr;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,186 @@
+#include "Classes/LCTilePair.h"
+
+#include "Classes/Chance.h"
+#include "Classes/Routes.h"
+#include "Classes/TilePair.h"
+
+namespace brisquel {
+namespace {
+
+constexpr int kLevelsPerChest = 8;
+constexpr float kPercentPerLevel = 100.0f / kLevelsPerChest;
+constexpr int kChestGems = 100;
+constexpr Color kGrey{73, 73, 73};
+
+constexpr int kGemCounterZ = 160;
+constexpr int kPackZ = 200;
+constexpr int kConfettiZ = 1000;
+constexpr int kFlyingGemZ = 1001;
+
+/// Counts the finished level towards the chest, and returns the count.
+int advanceChestProgress() {
+    const int steps = stored::gemChestProgress.get() % kLevelsPerChest + 1;
+    stored::gemChestProgress.set(steps);
+    return steps;
+}
+
+/// Unlocks the next pack and returns its first picture.
+int unlockPack() {
+    // A stored value off the packs' own steps must not lead past the last picture.
+    const int first = std::min(stored::topPicture.get(), tilepair::kLastPicture - tilepair::kPackSize);
+    stored::topPicture.set(first + tilepair::kPackSize);
+    stored::hasPicturePack.set(true);
+    return first;
+}
+
+}  // namespace
+
+bool LCTilePair::init() {
+    isPushScene = true;
+    playEffect("level_complete.mp3");
+    stored::tileLevel.add(1);
+    const int chestSteps = advanceChestProgress();
+    isChestDue = chestSteps == kLevelsPerChest;
+    levelGems = 5 + randomBelow(6);
+
+    setScale(1.07f);
+    addDimmer(this);
+    gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
+    enter(gemCounter.plate, stampIn(0.1f));
+    buildChestBar(buildPanel(), chestSteps);
+    buildButtons();
+    for (Sprite*& gem : flyingGems) gem = addSprite(this, "gems_collect_animation.png", parkingSpot(), kFlyingGemZ);
+    addConfetti(this, kConfettiZ);
+    offerWhatIsDue();
+    listenForTouches();
+    lockInput(1.0f, &LCTilePair::keyBackStart);
+    return true;
+}
+
+Sprite* LCTilePair::buildPanel() {
+    Sprite* panel = enter(addSprite(this, "level_com_pop.png", {384, 600}), stampIn(0.3f));
+    const Vec2 middle = panel->middle();
+    enter(addLabel(panel, format("LEVEL %d", whichLevel + 1), 45, middle + Vec2(0, 80), kGrey), stampIn(0.7f));
+    enter(addLabel(panel, "KEEP PLAYING", 45, middle + Vec2(0, 20), kGrey), stampIn(0.9f));
+    Sprite* gemsIcon = enter(addSprite(panel, "l_gems.png", middle - Vec2(0, 80)), stampIn(1.1f));
+    addLabel(gemsIcon, std::to_string(levelGems), 55, gemsIcon->middle() + Vec2(33, 0), kGrey);
+    return panel;
+}
+
+void LCTilePair::buildChestBar(Sprite* panel, int steps) {
+    const float percentage = steps * kPercentPerLevel;
+    Sprite* back = addSprite(panel, "progress_back1.png", {panel->middle().x - 45, 210});
+    const Vec2 middle = back->middle();
+    ProgressBar* bar = back->add<ProgressBar>("progress1.png", ProgressBar::Grows::Right);
+    bar->setPosition(middle);
+    bar->setPercentage(percentage - kPercentPerLevel);
+    bar->run(sequence(wait(1.3f), progressTo(0.3f, percentage)));
+    enter(addSprite(back, "gift_box.png", {back->width() + 40, middle.y + 7}), stampIn(1.6f));
+    enter(addLabel(back, "Open the treasure chest", 27, middle + Vec2(-10, 40), kGrey), stampIn(1.3f));
+    enter(addLabel(back, format("%.0f %%", percentage), 28, middle + Vec2(30, 0)), stampIn(1.3f));
+}
+
+void LCTilePair::buildButtons() {
+    homeButton = addSprite(this, "com_btn_hn_0.png", {254, 290});
+    nextButton = addSprite(this, "com_btn_hn_1.png", {514, 290});
+    homeButton->setScale(0);
+    nextButton->setScale(0);
+}
+
+void LCTilePair::offerWhatIsDue() {
+    if (tilepair::isPackDue(whichLevel, stored::topPicture.get())) {
+        run(sequence(wait(2.0f), call([this] { funNewPack(); })));
+    } else if (isChestDue) {
+        run(sequence(wait(2.0f), call([this] { funHintPopup(); })));
+    } else {
+        stampButtonsIn(2.0f, 2.1f);
+    }
+}
+
+void LCTilePair::stampButtonsIn(float homeDelay, float nextDelay) {
+    homeButton->run(stampIn(homeDelay));
+    nextButton->run(stampIn(nextDelay));
+}
+
+void LCTilePair::onKeyReleased(Key key) {
+    if (key != Key::Back) return;
+    setKeypadEnabled(false);
+    openMainMenu();
+}
+
+bool LCTilePair::onTouchesBegan(const Touch&) {
+    if (isTapped(homeButton)) {
+        playEffect(kButtonSound);
+        setInputEnabled(false);
+        homeButton->run(sequence(press(), wait(3.0f)));
+        openMainMenu();
+    } else if (isTapped(nextButton)) {
+        pressNext();
+    }
+    return true;
+}
+
+void LCTilePair::pressNext() {
+    playEffect(kButtonSound);
+    setInputEnabled(false);
+    const auto payLevel = [this] { flyGems({335.87f, 519.07f}, levelGems); };
+    nextButton->run(sequence(press(), call(payLevel), wait(1.5f), call([] { fadeTo(TilePair::createScene()); })));
+}
+
+void LCTilePair::flyGems(Vec2 from, int paidOnLanding) {
+    flyInTurn(flyingGems, from, gemCounter.gemPosition());
+    playEffect("collect.mp3");
+    gemCounter.label->run(sequence(wait(0.9f), call([this, paidOnLanding] {
+                                       stored::gems.add(paidOnLanding);
+                                       gemCounter.refresh();
+                                   })));
+}
+
+void LCTilePair::funHintPopup() {
+    const RewardChest::Style style{.glowY = byDevice(600.0f, 660.0f),
+                                   .boxOffset = {20, 30},
+                                   .titleDrop = 90,
+                                   .rewardDrop = 180,
+                                   .rewardSize = 32,
+                                   .doubleDrop = 330,
+                                   .collectDrop = 200,
+                                   .rewardText = "GET 100 GEMS",
+                                   .doubledText = "GET 200 GEMS"};
+    const auto pay = [this](RewardChest::Outcome outcome) {
+        stored::gems.add(outcome == RewardChest::Outcome::Doubled ? 2 * kChestGems : kChestGems);
+        flyGems({384, 630}, 0);
+    };
+    chest.funHintPopup(this, style, pay, [this] { stampButtonsIn(0.5f, 0.7f); });
+}
+
+void LCTilePair::funNewPack() {
+    playEffect(kPopupOpenSound);
+    pack.open(this, kPackZ, kPackZ);
+    packPopup = enter(pack.addPiece("new_itempop.png", {384, 600}), popIn(0.1f));
+    const int first = unlockPack();
+    for (int i = 0; i < tilepair::kPackSize; ++i) {
+        const Vec2 place{packPopup->middle().x + 150 * (i % 3 - 1), packPopup->height() - (i < 3 ? 235 : 400)};
+        addCentred(addSprite(packPopup, objectPicture(first + i), place, 1), "n_round_ani.png")->run(spin(6));
+    }
+    receiveButton = enter(pack.addButton("receive_btn.png", {384, 362}, [this] { funNewPackClam(); }),
+                          sequence(popIn(0.1f), pulse(1.05f, 1)));
+}
+
+void LCTilePair::funNewPackClam() {
+    if (!packPopup->isIdle() || receiveButton->opacity() == kPressed) return;
+    playEffect(kButtonSound);
+    receiveButton->setOpacity(kPressed);
+    receiveButton->stopAllActions();
+    receiveButton->run(popOut(0.5f));
+    packPopup->run(popOut(0.5f));
+    run(sequence(wait(0.8f), sound(kPopupCloseSound), wait(0.3f), call([this] { closePack(); })));
+}
+
+void LCTilePair::closePack() {
+    pack.remove();
+    if (!isChestDue) return stampButtonsIn(0.5f, 0.7f);
+    setKeypadEnabled(false);
+    run(sequence(wait(1.0f), call([this] { funHintPopup(); })));
+}
+
+}  // namespace brisquel

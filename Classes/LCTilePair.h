@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/GemCounter.h"
+#include "Classes/RewardChest.h"
+#include "Classes/Screen.h"
+
+namespace brisquel {
+
+/// The overlay of a cleared tile-pair board. It stores the progress at once, and brings the pack of new pictures and
+/// the gem chest when they are due.
+class LCTilePair : public Layer, public Screen<LCTilePair> {
+public:
+    bool init() override;
+    void onKeyReleased(Key key) override;
+    bool onTouchesBegan(const Touch& touch) override;
+
+private:
+    Sprite* buildPanel();
+    void buildChestBar(Sprite* panel, int steps);
+    void buildButtons();
+    void offerWhatIsDue();
+    void stampButtonsIn(float homeDelay, float nextDelay);
+    void pressNext();
+    void flyGems(Vec2 from, int paidOnLanding);
+
+    void funHintPopup();
+    void funNewPack();
+    void funNewPackClam();
+    void closePack();
+
+    GemCounter gemCounter;
+    Sprite* homeButton = nullptr;
+    Sprite* nextButton = nullptr;
+    std::array<Sprite*, 10> flyingGems{};
+    int levelGems = 0;  ///< Paid only by the next button.
+    bool isChestDue = false;
+
+    RewardChest chest;
+    ModalPopup pack;
+    Sprite* packPopup = nullptr;
+    Button* receiveButton = nullptr;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,116 @@
+#include "Classes/PairTile.h"
+
+#include "Classes/Chance.h"
+#include "Classes/HitDetectHelper1.h"
+#include "Classes/Screen.h"
+
+namespace brisquel {
+namespace {
+
+constexpr float kSecondsPerTurn = 4;
+constexpr float kSlideDistance = 1000;
+constexpr int kShadowOpacity = 100;
+
+PairTile addTile(Node* board, int id, const PairTile::Scales& scales) {
+    const PairTile tile{addSprite(board, format("glow_%d_1.png", id), {}, PairTile::kRestingZ),
+                        addSprite(board, objectPicture(id), parkingSpot(), PairTile::kShadowZ)};
+    tile.frame->setTag(id);
+    tile.frame->setScale(scales.placed);
+    tile.frame->setRotation(randomBelow(361));
+    tile.frame->setOpacity(PairTile::kIdle);
+    addCentred(tile.frame, objectPicture(id));
+    tile.shadow->setScale(scales.shadow);
+    tile.shadow->setColor(kBlack);
+    tile.shadow->setOpacity(kShadowOpacity);
+    return tile;
+}
+
+}  // namespace
+
+std::vector<PairTile> PairTile::deal(Node* board, const std::vector<int>& pictures, const Scales& scales,
+                                     Scatter scatter) {
+    std::vector<PairTile> tiles;
+    for (const int id : pictures) {
+        for (const float side : {1.0f, -1.0f}) {
+            Sprite* frame = tiles.emplace_back(addTile(board, id, scales)).frame;
+            scatter.posCheck(frame);
+            const Vec2 aside{side * kSlideDistance, 0};
+            frame->setPosition(frame->position() + aside);
+            frame->setScale(scales.shown);
+            frame->run(easeBackOut(moveBy(1.5f, -aside)));
+        }
+    }
+    return tiles;
+}
+
+Vec2 PairTile::match(const PairTile& first, const PairTile& second) {
+    const Vec2 matchPoint = (first.frame->position() + second.frame->position()) / 2;
+    for (Sprite* frame : {first.frame, second.frame}) {
+        frame->setZOrder(kShadowZ);
+        frame->setTag(kMatchedTag);
+    }
+    for (Sprite* sprite : {first.frame, second.frame, first.shadow, second.shadow}) {
+        sprite->stopAllActions();
+        sprite->setRotation(0);
+        sprite->run(
+            sequence(fadeTo(0, kMatched), moveTo(kFlightTime, matchPoint), scaleTo(0.1f, 0), moveTo(0, parkingSpot())));
+    }
+    return matchPoint;
+}
+
+bool PairTile::canBePickedBy(const Touch& touch) const {
+    return isIdle() && isTouched(frame) && HitDetectHelper1::hitTest(frame, touch, 0, 0);
+}
+
+void PairTile::pickUp(float scale) const {
+    frame->setScale(scale);
+    frame->setOpacity(kHeld);
+    frame->setZOrder(kLiftedZ);
+    frame->run(spin(kSecondsPerTurn));
+    castShadow();
+}
+
+void PairTile::castShadow(float drop) const {
+    shadow->setPosition(frame->position() - Vec2(0, drop));
+    shadow->setRotation(frame->rotation());
+    shadow->run(spin(kSecondsPerTurn));
+}
+
+void PairTile::dragTo(Vec2 position) const {
+    frame->setPosition(position);
+    shadow->setPosition(position - Vec2(0, kShadowDrop));
+}
+
+void PairTile::rest(float scale) const {
+    frame->stopAllActions();
+    frame->setScale(scale);
+    frame->setOpacity(kIdle);
+    frame->setZOrder(kRestingZ);
+    shadow->stopAllActions();
+    park(shadow);
+}
+
+std::string objectPicture(int id) {
+    return format("%d.png", id);
+}
+
+void flyInTurn(std::span<Sprite* const> sprites, Vec2 from, Vec2 to) {
+    int turn = 0;
+    for (Sprite* sprite : sprites) {
+        // One still under way starts over; two flights would add up and carry it past the counter.
+        sprite->stopAllActions();
+        sprite->run(sequence(scaleTo(0, 0), moveTo(0, from), wait(0.1f * ++turn), scaleTo(0, 1), moveTo(0.1f, to),
+                             wait(0.1f), scaleTo(0, 0)));
+    }
+}
+
+Sprite* furnishPairBoard(Layer* board) {
+    board->setScale(byDevice<Vec2>({0.9f, 0.68f}, {0.95f, 0.58f}));
+    addSprite(board, "p_bg.png", kCentre)->setScale(byDevice<Vec2>({1.15f, 1.19f}, {1.1f, 1.32f}));
+    Sprite* upPanel = addSprite(board, "p_up_panel.png", {kCentre.x, byDevice(1200, 1270)});
+    upPanel->setScale({1.5f, 1});
+    upPanel->setAnchor({0.5f, 0.3f});
+    return upPanel;
+}
+
+}  // namespace brisquel

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/ComboBar.h"
+#include "Classes/FreeGemsPopup.h"
+#include "Classes/PairTile.h"
+#include "Classes/Screen.h"
+#include "Classes/TilePairRules.h"
+
+namespace brisquel {
+
+/// One level of tile pair: scattered objects, to be paired before the clock runs out.
+class TilePair : public Layer, public Screen<TilePair> {
+public:
+    bool init() override;
+    void onKeyReleased(Key key) override;
+    bool onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+
+private:
+    enum class Phase { Starting, Playing, UnderSettings, TimedOut, Won };
+
+    /// How much larger a tile is while it is held or selected.
+    static constexpr float kLiftedGrowth = 1.2f;
+
+    // The set-up: TilePair.cpp
+    void lvl();
+    static std::vector<int> generateRand(int lo, int hi);
+    void buildTopRow();
+    void buildBottomRow();
+    void buildTiles();
+    void buildEffects();
+    void setTouchOn();
+    /// The sides of the box in which the tiles' centres lie.
+    float leftEdge() const;
+    float rightEdge() const;
+
+    // Picking and pairing: TilePairPlay.cpp
+    void pickTile(const Touch& touch);
+    Vec2 keptInPlayBox(Vec2 point) const;
+    void deselect();
+    void letGo();
+    void logic(const PairTile& partner);
+    void afterMatch(Vec2 matchPoint);
+    void flyStarsFrom(Vec2 matchPoint);
+    void checkWin();
+    /// Every pair has been made, though the last may still be in flight.
+    bool isCleared() const;
+
+    // The clock and what stops it: TilePairClock.cpp
+    void enterPhase(Phase next);
+    void updateClock();
+    void setTimeLeft(int seconds);
+    void funTime();
+    void endLevel(Phase ending);
+    void timeOut();
+    void funSecondChance();
+    void pressSettings();
+    void openSettings();
+    void funSettingClose();
+
+    // The boosters: TilePairBoosters.cpp
+    bool payForBooster(Sprite* button, float busyAfterOffer);
+    void funHintPopup();
+    void pressFreeze();
+    void setFrozen(bool frozen);
+    void pressHint(const Touch& touch);
+    void matchByHint();
+
+    Sprite* upPanel = nullptr;
+    Sprite* settingBtn = nullptr;
+    Sprite* starPanel = nullptr;
+    Label* starLbl = nullptr;
+    Sprite* timerIcon = nullptr;  ///< While it runs an action, no freeze can be bought.
+    Label* timeLbl = nullptr;
+    GemCounter gemCounter;
+    Sprite* gemsPlus = nullptr;
+    Sprite* hintBtn = nullptr;  ///< While it runs an action, the board takes no touch.
+    Sprite* snowBtn = nullptr;
+    ComboBar comboBar;
+    std::array<Sprite*, 5> flyStar{};
+    std::array<Sprite*, 2> frostEdges{};
+    Particles* snowFx = nullptr;
+    Particles* sparkleFx = nullptr;
+    FreeGemsPopup freeGems;
+
+    int tileCount = 0;
+    tilepair::SizeClass sizeClass;
+    std::vector<PairTile> tiles;  ///< Never resized once dealt, since the pointers below lead into it.
+
+    Phase phase = Phase::Starting;
+    int timeLeft = 0;
+    bool isFrozen = false;
+    int matchCount = 0;      ///< Tiles that have landed.
+    int hintMatchesDue = 0;  ///< Paid for and not yet made.
+
+    const PairTile* held = nullptr;  ///< The tile under the finger; after its release, the selection.
+    const PairTile* selected = nullptr;
+    const PairTile* lastDeselected = nullptr;  ///< Since the last match; selecting its twin pairs the two.
+    Vec2 dragStart;
+    Vec2 dragNow;
+    bool touchBusy = false;  ///< A tile is held or a pair is in flight.
+    bool dragArmed = false;  ///< `held` follows the finger.
+};
+
+}  // namespace brisquel

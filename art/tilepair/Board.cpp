@@ -1,0 +1,77 @@
+// The tile-pair board: its background, the rows above and below the tiles, and the frost of a freeze.
+
+#include "art/kit/Kit.h"
+
+namespace art {
+namespace {
+
+/// Stretched sideways on the screen, so nothing on it is round.
+Svg topPanel(Size size) {
+    const Path bar = box({size.x / 2, size.y / 2 - 20}, {size.x + 40, size.y + 8});
+    const Svg edge = fill(box({size.x / 2, size.y - 14}, {size.x, 8}), kPurple.light);
+    return fill(box({size.x / 2, size.y - 5}, {size.x, 10}), linear({{0, kNight.dark, 0.4}, {1, kNight.dark, 0}})) +
+           fill(bar, linear({{0.2, kPurple.base}, {1, kPurple.dark}})) + edge;
+}
+
+/// A dark hollow for a bright label or a bar.
+Svg well(Size size, const Tone& rim) {
+    return plastic(box({0, -1}, size - Size{6, 8}, kRound), rim, {2, 2, 0}) +
+           fill(box({0, -1}, size - Size{16, 18}, kRound), linear({{0, kNight.dark}, {1, kNight.base}}));
+}
+
+Svg booster(const Tone& tone, Icon which) {
+    const Svg price = well({112, 46}, kSnow) + gem({-29, -1}, 16) + text({15, -1}, "100", {.size = 30});
+    return button({0, -14}, {128, 128}, {.tone = tone, .icon = which, .radius = kRound}) + place({0, 54}, price);
+}
+
+/// Ice that creeps in from the left side of a picture of `size`.
+Svg frost(Size size) {
+    Svg ice = fill(box(size / 2, size),
+                   linear({{0, kWhite, 0.7}, {0.3, kBlue.light, 0.3}, {1, kBlue.light, 0}}, {0, 0}, {1, 0}));
+    for (int shard = 0; shard * 38 < size.y + 38; ++shard) {
+        const double y = shard * 38;
+        const Point tip{26 + shard * 37 % 40, y + shard * 13 % 30 - 15};
+        ice += fill(polygon({{0, y - 32}, tip, {0, y + 32}}), kBlue.light, 0.6) +
+               fill(polygon({{0, y - 32}, tip, {0, y}}), kWhite, 0.75);
+    }
+    // The flakes keep clear of the two rows of buttons.
+    for (int flake = 0; flake < 8; ++flake) {
+        const Svg crystal = icon({}, Icon::kSnowflake, 34 + flake * 11 % 24, kBlue.base);
+        ice += place({56 + flake * 29 % 44, 210 + flake * 108}, crystal, 1, 23 * flake);
+    }
+    return ice;
+}
+
+void addTopRow(Catalog& catalog) {
+    catalog.picture("p_up_panel.png", {580, 220}, topPanel({580, 220}));
+    addButton(catalog, "p_setting_btn.png", {96, 96}, {.tone = kOrange, .icon = Icon::kGear});
+    catalog.centred("p_star.png", {48, 48}, star({}, 23));
+    catalog.centred("timer_btn.png", {216, 76}, well({216, 76}, kPurple));
+    catalog.centred("p_timer_icon.png", {76, 76}, ball({}, 37, kBlue) + icon({}, Icon::kClock, 54, kBlue.dark));
+    catalog.centred("gems_btn.png", {200, 76}, place({-6, 0}, well({188, 68}, kPurple)) + gem({65, 0}, 34));
+    addButton(catalog, "gems_plus_btn.png", {56, 56}, {.icon = Icon::kPlus, .radius = kRound});
+}
+
+void addBottomRow(Catalog& catalog) {
+    catalog.centred("p_hint_btn.png", {128, 156}, booster(kOrange, Icon::kBulb));
+    catalog.centred("p_snow_btn.png", {128, 156}, booster(kBlue, Icon::kSnowflake));
+    catalog.centred("p_progress_bar.png", {440, 72}, place({1, 0}, well({438, 72}, kPurple)));
+    catalog.centred("p_progress.png", {416, 48}, plastic(box({0, -1}, {412, 42}, kRound), kYellow, {2, 2, 4}));
+    constexpr int kLongestCombo = 15;
+    for (int count = 1; count <= kLongestCombo; ++count) {
+        const Tone& tone = kRainbow[(count + 3) % kRainbow.size()];
+        const std::string words = count < kLongestCombo ? cat("Combo x", count) : "Super combo!";
+        catalog.centred(cat("combo_", count, ".png"), {360, 84},
+                        text({0, -3}, words, {58, mix(tone.dark, kInk, 0.4), kWhite, 350}));
+    }
+}
+
+const Collection kBoard([](Catalog& catalog) {
+    catalog.picture("p_bg.png", {768, 1366}, backdrop({768, 1366}, "#1f6fc4", "#12a5a8", 0.07));
+    catalog.picture("ws_fnow_hint_use.png", {150, 1330}, frost({150, 1330}));
+    addTopRow(catalog);
+    addBottomRow(catalog);
+});
+
+}  // namespace
+}  // namespace art

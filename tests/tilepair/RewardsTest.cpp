@@ -1,0 +1,93 @@
+#include <set>
+
+#include "tests/tilepair/TilePairTest.h"
+
+namespace brisquel::tilepair {
+namespace {
+
+class TilePairRewardsTest : public TilePairTest {
+protected:
+    void win(int index, int chestProgress = 0) {
+        store().setInt("gZW5PGBPer", chestProgress);
+        openLevel(*this, index);
+        winLevel(*this);
+    }
+    int gemsOnOffer() {
+        waitUntil([this] { return shows("l_gems.png"); });
+        return std::stoi(static_cast<const Label&>(*sprite("l_gems.png")->children().back()).text());
+    }
+    std::vector<std::string> packPictures() {
+        waitUntil([this] { return shows("new_itempop.png"); });
+        std::vector<std::string> pictures;
+        for (const auto& child : sprite("new_itempop.png")->children()) {
+            pictures.push_back(static_cast<const Sprite&>(*child).picture());
+        }
+        return pictures;
+    }
+};
+
+TEST_F(TilePairRewardsTest, OnlyNextPaysTheLevelsGemsButEveryWayOutKeepsTheProgress) {
+    win(0, 8);
+    const int offered = gemsOnOffer();
+    EXPECT_THAT(offered, testing::AllOf(testing::Ge(5), testing::Le(10)));
+    wait(0.5);
+    EXPECT_TRUE(showsText("12 %"));
+    leaveOverlay(*this);
+    EXPECT_EQ(gems(), 400 + offered);
+
+    winLevel(*this);
+    tapWhenReady(*this, "com_btn_hn_0.png");
+    waitFor<MainScreen>();
+    tap(kMenuButton);
+    waitForBoard(*this);
+    winLevel(*this);
+    pressBack();
+    waitFor<MainScreen>();
+    EXPECT_EQ(gems(), 400 + offered);
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(store().getInt("gZW5PGBPer"), 3);
+}
+
+TEST_F(TilePairRewardsTest, TheEighthWinBringsAChestThatAWatchedVideoDoubles) {
+    for (const bool watched : {true, false}) {
+        win(0, 7);
+        tapWhenReady(*this, "double_btn.png");
+        pressBack();
+        finishVideo(watched);
+        EXPECT_EQ(gems(), watched ? 600 : 500);
+        EXPECT_TRUE(showsText(watched ? "GET 200 GEMS" : "GET 100 GEMS"));
+        waitUntil([this] { return shows("com_btn_hn_1.png"); });
+        EXPECT_TRUE(showsText(watched ? "600" : "500"));
+        pressBack();
+        waitFor<MainScreen>();
+    }
+}
+
+TEST_F(TilePairRewardsTest, APacksPicturesAreOnTheNextBoard) {
+    win(10);
+    EXPECT_THAT(packPictures(), testing::ElementsAre("74.png", "75.png", "76.png", "77.png", "78.png", "79.png"));
+    leaveOverlay(*this);
+    EXPECT_EQ(store().getInt("gObjIndex"), 80);
+    std::set<int> ids;
+    for (const Sprite* tile : tilesLeft(*this)) ids.insert(tile->tag());
+    EXPECT_THAT(ids, testing::IsSupersetOf({74, 75, 76, 77, 78, 79}));
+}
+
+TEST_F(TilePairRewardsTest, TheLastPackStaysWithinThePicturesAndAChestFollowsIt) {
+    launchToMenu();
+    store().setInt("gObjIndex", 199);
+    win(20, 7);
+    EXPECT_EQ(packPictures().back(), "199.png");
+    tapWhenReady(*this, "receive_btn.png");
+    wait(1.5);
+    pressBack();
+    EXPECT_NEAR(waitUntil([this] { return shows("h_box_close.png"); }), 0.6, 0.06);
+    EXPECT_FALSE(shows("com_btn_hn_"));
+    const int offered = gemsOnOffer();
+    leaveOverlay(*this);
+    EXPECT_EQ(gems(), 500 + offered);
+    EXPECT_EQ(store().getInt("gObjIndex"), 200);
+}
+
+}  // namespace
+}  // namespace brisquel::tilepair
