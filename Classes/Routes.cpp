@@ -2,6 +2,7 @@
 
 #include "Classes/LvlBblTangram.h"
 #include "Classes/MainScreen.h"
+#include "Classes/PAPopIt.h"
 #include "Classes/TilePair.h"
 #include "Classes/TilePairDemo.h"
 #include "Classes/Trade.h"
@@ -20,7 +21,7 @@ void openTrade() {
 
 void openPopIt() {
     whichSubLevel = 0;
-    openMainMenu();  // Until the game is there.
+    fadeTo(PAPopIt::createScene());
 }
 
 void openTangramModes() {

@@ -1,0 +1,124 @@
+// The shop under the pop-it board.
+
+#include "Classes/PAPopIt.h"
+#include "Classes/PopItTable.h"
+#include "Classes/RewardedVideo.h"
+
+namespace brisquel {
+namespace {
+
+using popit::kBoardCount;
+using popit::kBoardsPerTab;
+using popit::kTabCount;
+
+constexpr std::array<const char*, kTabCount> kTabIcons{"obj_icon_1.png", "p_obj_icon_2.png"};
+
+/// In coins; 0 for a board that a rewarded video unlocks.
+int priceOf(int board) {
+    constexpr int kPrice = 300;
+    constexpr std::array kItemsForSale{0, 1, 8, 9, 12, 13, 16, 17};
+    return std::ranges::count(kItemsForSale, board % kBoardsPerTab) > 0 ? kPrice : 0;
+}
+
+stored::Bool ownership(int board) {
+    return stored::popItOwned(board / kBoardsPerTab, board % kBoardsPerTab);
+}
+
+}  // namespace
+
+void PAPopIt::buildShop() {
+    shop.build(this);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        shop.addTab(kTabIcons[tab], kBoardsPerTab);
+        for (int item = 0; item < kBoardsPerTab; ++item) addDesign(tab * kBoardsPerTab + item);
+    }
+    markPlayed(whichSubLevel);
+    shop.showFirst(std::clamp(whichSubLevel / kBoardsPerTab, 0, kTabCount - 1));
+}
+
+void PAPopIt::addDesign(int board) {
+    const std::string picture = format("pnlPopit_%d_%d.png", board / kBoardsPerTab + 1, board % kBoardsPerTab + 1);
+    const ShopBox item = shop.addBox(picture, priceOf(board), "GET", 28);
+    item.setLocked(board != whichSubLevel && !ownership(board).get());
+    designs.push_back({item, addCentred(item.box, "panel_box_select.png")});
+}
+
+void PAPopIt::markPlayed(int board) {
+    for (int i = 0; i < kBoardCount; ++i) designs[i].selectFrame->setOpacity(i == board ? kReady : 0);
+}
+
+bool PAPopIt::isSwitchingTab() const {
+    return !shop.highlight(shop.currentTab())->isIdle();
+}
+
+void PAPopIt::touchShop(const Touch& touch) {
+    if (const auto tab = shop.touchedTab()) return switchTab(*tab);
+    const int first = shop.currentTab() * kBoardsPerTab;
+    for (int board = first; board < first + kBoardsPerTab; ++board) {
+        const ShopBox& item = designs[board].item;
+        if (!item.pickArea->isIdle()) continue;
+        if (item.isLocked() && item.isUnlockAreaHit(touch)) {
+            shop.stopDrag();
+            clickedSound();
+            return pressDesign(board, &PAPopIt::buy);
+        }
+        if (!item.isLocked() && item.isPickAreaHit(touch)) return pressDesign(board, &PAPopIt::select);
+    }
+    shop.startDragIfTouched();
+}
+
+void PAPopIt::onTouchesMoved(const Touch& touch) {
+    if (!isPushScene && !isRateUsPopup) shop.drag(touch);
+}
+
+void PAPopIt::onTouchesEnded(const Touch&) {
+    if (releaseEndsDrag) shop.stopDrag();
+    releaseEndsDrag = false;
+}
+
+void PAPopIt::switchTab(int tab) {
+    shop.switchTo(tab);
+    const int board = tab * kBoardsPerTab;
+    whichSubLevel = board;
+    shop.highlight(tab)->run(
+        sequence(scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), call([this, board] { rebuildBoard(board); }), wait(0.3f)));
+}
+
+// The step carries its own board: another box or tab may be pressed before it runs.
+void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
+    designs[board].item.pickArea->run(
+        sequence(press(), call([this, step, board] { (this->*step)(board); }), wait(1.0f)));
+}
+
+void PAPopIt::buy(int board) {
+    const int price = priceOf(board);
+    if (price == 0) {
+        releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
+    } else if (stored::coins.get() < price) {
+        shop.warnOfMissingCoins();
+    } else {
+        stored::coins.add(-price);
+        counter.refresh();
+        unlock(board);
+    }
+}
+
+void PAPopIt::select(int board) {
+    shop.stopDrag();
+    releaseEndsDrag = true;
+    rebuildBoard(board);
+}
+
+void PAPopIt::getReward(int board, bool watchedToEnd) {
+    releaseEndsDrag = false;
+    if (!watchedToEnd) return;
+    unlock(board);
+    rebuildBoard(board);
+}
+
+void PAPopIt::unlock(int board) {
+    designs[board].item.setLocked(false);
+    ownership(board).set(true);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,192 @@
+// The pop-it toys that are creatures.
+
+#include "art/popit/Toy.h"
+
+namespace art {
+namespace {
+
+const ToyDesign kOctopus(6, kSixColours, [](Toy& toy) {
+    toy.limbs("M190 60C300 110 345 40 312 -20", 58, kGreen)
+        .limbs("M190 172C290 235 350 200 330 140", 66, kBlue)
+        .limbs("M170 215C185 320 270 350 300 295", 78, kPurple)
+        .limbs("M60 230C55 340 100 385 150 355", 74, kPurple)
+        .striped(symmetric("M0 -365C170 -365 262 -260 262 -110C262 -20 215 30 215 80C215 120 250 140 248 185"
+                           "L240 255C232 320 140 325 124 280C110 325 15 325 0 280"))
+        .paint(roundEye({-88, -8}, 38) + roundEye({88, -8}, 38) + grin({0, -2}, 62) + twice(cheek({168, 12}, 28)));
+});
+
+const ToyDesign kCrab(8, {kRed, kOrange, toneOf("#ffab38"), toneOf("#ff7a45"), toneOf("#fa5f52"), kRed}, [](Toy& toy) {
+    toy.limbs("M230 90Q330 70 345 160M210 170Q310 170 318 260M150 250Q245 270 250 350", 34, kRed)
+        .limbs("M250 -90L262 -200", 52, kRed)
+        .pair("M255 -178C150 -165 120 -270 185 -365Q215 -375 240 -305Q262 -385 300 -385C370 -310 370 -190 255 -178Z",
+              kRed)
+        .limbs("M62 -100L72 -180", 30, kOrange)
+        .pair(circle({74, -195}, 44), kSnow)
+        .striped(symmetric("M0 -132C150 -132 305 -130 305 -55C305 110 230 325 0 325"), {1, 2, 3, 4, 5})
+        .paint(eye({-72, -192}, 23) + eye({72, -192}, 23) + grin({0, -4}, 104));
+});
+
+const ToyDesign kFish(10, {kOrange, kYellow, kTeal, kBlue, kPurple}, [](Toy& toy) {
+    toy.piece("M-90 -220C-40 -350 90 -350 165 -300Q130 -240 150 -170Z", kPink)
+        .piece("M150 170Q130 240 160 300C90 340-10 330-50 220Z", kPink)
+        .piece("M200 -40C240 -150 300 -225 352 -220Q368 -110 350 0Q368 110 352 220C300 225 240 150 200 40Z", kPurple)
+        .striped(
+            "M-355 5C-320 -150 -160 -258 20 -258C170 -258 225 -110 262 -30Q270 0 262 30C225 110 170 258 20 258"
+            "C-160 258-320 170-355 5Z",
+            {0, 1, 2, 3}, Toy::Stripes::kUpright)
+        .paint(roundEye({-222, -75}, 42) + inkLine("M-332 66Q-300 88-272 68"));
+});
+
+const ToyDesign kOwl(15, {kPurple, kPink, kRose, kYellow, kMint, kSky}, [](Toy& toy) {
+    toy.limb("M-300 335H300", 40, kBrown)
+        .piece(leaf({270, 330}, {350, 240}, 56), kGreen)
+        .pair(leaf({205, -170}, {305, 190}, 170), kPurple)
+        .striped(symmetric("M0 -405Q110 -410 160 -390L240 -450Q265 -380 245 -320C262 -200 262 -60 250 50"
+                           "C235 200 150 305 0 305"))
+        .pair(scalloped({80, 318}, {48, 34}, 6, 9), kOrange)
+        .paint(twice(fill(circle({98, -305}, 82), kLilac.base)) + roundEye({-98, -305}, 62) + roundEye({98, -305}, 62) +
+               plastic(roundedPolygon({{-32, -345}, {32, -345}, {0, -272}}, 10), kOrange, {2, 3, 0}));
+});
+
+const ToyDesign kWhale(16, {kBlue, toneOf("#3f8cf2"), kBlue, toneOf("#5cc6fa"), kSky, kSky}, [](Toy& toy) {
+    toy.limb("M-110 -160V-270M-110 -262Q-130 -345-200 -300M-110 -262Q-90 -345-20 -300M-110 -262V-350", 30, kSky)
+        .piece(circle({-110, -223}, 48), kSky)
+        .piece(
+            "M185 60L195 -150C130 -165 105 -250 115 -310Q210 -315 245 -262Q280 -315 352 -310C362 -230 350 -170 305 "
+            "-145C325 0 310 120 200 200Z",
+            kBlue)
+        .striped(
+            "M-352 10C-352 -120-290 -168-120 -168C40 -168 130 -165 170 -110Q195 -70 215 -75L312 -60"
+            "C320 120 250 280 60 280H-180C-300 280-352 170-352 10Z",
+            {1, 2, 3, 4})
+        .piece(leaf({-20, 262}, {110, 365}, 85), kBlue)
+        .paint(eye({-180, 55}, 27) + cheek({-122, 78}, 22) + inkLine("M-346 85Q-290 135-232 100"));
+});
+
+const ToyDesign kCat(17, {kOrange, toneOf("#ffb347"), kYellow, kCream, kRose}, [](Toy& toy) {
+    toy.pair(roundedPolygon({{50, -260}, {270, -410}, {285, -110}}, 40), kOrange)
+        .inlay(roundedPolygon({{125, -255}, {243, -340}, {250, -180}}, 18), kRose)
+        .striped(symmetric("M0 -285C200 -285 305 -190 310 10C312 190 170 275 0 275"))
+        .paint(eye({-108, -42}, 33) + eye({108, -42}, 33) +
+               plastic(roundedPolygon({{-30, -8}, {30, -8}, {0, 30}}, 10), kPink, {1, 3, 0}) +
+               twice(inkLine("M0 28Q6 72 56 52") + inkLine("M272 10L358 -20M274 52H364M268 92L352 125", 7)));
+});
+
+const ToyDesign kDinosaur(19, {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](Toy& toy) {
+    const std::vector<std::pair<Point, Point>> spikes{{{-20, -300}, {75, -325}}, {{-10, -205}, {90, -220}},
+                                                      {{20, -115}, {125, -160}}, {{100, -40}, {195, -105}},
+                                                      {{180, 35}, {280, -20}},   {{235, 125}, {325, 60}}};
+    for (const auto& [foot, tip] : spikes) toy.piece(leaf(foot - (tip - foot) * 0.5, tip, 82), kOrange);
+    toy.piece(box({-125, 315}, {140, 140}, 50) + box({55, 315}, {140, 140}, 50), kTeal)
+        .paint(stroke("M-165 380V368M-135 382V370M15 380V368M45 382V370", kWhite, 14))
+        .striped(
+            "M-200 -385H-110C-30 -385 -5 -330 -5 -250C-5 -130 60 -105 120 -55C210 -10 240 60 262 130"
+            "Q310 175 372 135C385 230 370 280 260 280H-130C-240 270-240 120-222 30Q-195 -60-182 -165H-300"
+            "C-385 -165-390 -290-310 -298Q-295 -385-200 -385Z",
+            {0, 1, 2, 3, 4})
+        .limb("M-205 -25Q-260 -20-275 20", 42, kLime)
+        .paint(roundEye({-238, -316}, 36));
+});
+
+const ToyDesign kFrog(24, {kGreen}, [](Toy& toy) {
+    toy.pair(scalloped({215, 270}, {115, 70}, 7, 22), kLeaf)
+        .piece(ellipse({}, {325, 275}) + circle({-160, -300}, 105) + circle({160, -300}, 105), kGreen)
+        .paint(roundEye({-160, -315}, 66) + roundEye({160, -315}, 66) + grin({0, -46}, 196));
+});
+
+const ToyDesign kSnail(25, {kPink}, [](Toy& toy) {
+    toy.limb("M-312 -110L-335 -215M-268 -110L-255 -230", 22, kYellow)
+        .piece(circle({-330, -225}, 30) + circle({-255, -242}, 30), kSnow)
+        .paint(eye({-332, -224}, 15) + eye({-257, -241}, 15))
+        .piece(
+            "M-358 -70C-358 -160-215 -160-215 -70L-150 150H200Q300 250 358 285Q350 325 260 325H-190"
+            "C-340 325-358 150-358 -70Z",
+            kYellow)
+        .paint(grin({-300, -50}, 66) + cheek({-322, 15}, 20))
+        .piece(circle({}, 242), kPink)
+        .print(stroke("M-20 238C-130 215 -142 80 -142 0A142 142 0 0 1 142 0C142 90 70 142 0 142C-45 130 -52 50 -52 0"
+                      "A52 52 0 0 1 52 0",
+                      kPink.dark, 7));
+});
+
+const ToyDesign kUnicorn(36, {kLilac, kRose, kSnow, kSnow, kRose, kRose}, [](Toy& toy) {
+    toy.pair(circle({262, 130}, 72), kBlue)
+        .pair(circle({278, 20}, 72), kYellow)
+        .pair(circle({272, -95}, 74), kPink)
+        .pair(circle({250, -195}, 72), kPurple)
+        .pair(leaf({165, -240}, {262, -425}, 125), kSnow)
+        .inlay(leaf({190, -285}, {248, -395}, 52), kRose)
+        .striped(symmetric("M0 -295C160 -295 262 -290 280 -140C290 -40 290 50 262 120C245 170 250 365 0 365"))
+        .piece(roundedPolygon({{-58, -282}, {0, -472}, {58, -282}}, 16), kYellow)
+        .print(stroke("M-60 -305L60 -335M-60 -350L60 -380M-60 -392L60 -422", kOrange.base, 9))
+        .paint(eye({-135, 40}, 34) + eye({135, 40}, 34) +
+               twice(inkLine("M158 14L180 -2M146 4L158 -14", 6) + fill(ellipse({52, 298}, {15, 11}), kRose.dark)) +
+               inkLine("M-42 326Q0 350 42 326"));
+});
+
+const ToyDesign kTurtle(38, {kLime, kLeaf}, [](Toy& toy) {
+    toy.pair("M130 -190C200 -280 330 -300 338 -205C340 -130 280 -100 230 -90Z", kLime)
+        .pair("M220 100C300 130 345 200 322 250C290 305 190 270 140 200Z", kLime)
+        .piece(leaf({0, 215}, {0, 400}, 115), kLime)
+        .piece(ellipse({0, -325}, {112, 100}), kLime)
+        .paint(eye({-62, -350}, 19) + eye({62, -350}, 19) + grin({0, -382}, 46))
+        .piece(scalloped({0, 3}, {305, 268}, 18, 10), kBrown)
+        .piece(roundedPolygon({{-85, -255},
+                               {85, -255},
+                               {222, -180},
+                               {302, 3},
+                               {222, 186},
+                               {85, 260},
+                               {-85, 260},
+                               {-222, 186},
+                               {-302, 3},
+                               {-222, -180}},
+                              70),
+               kLeaf);
+});
+
+const ToyDesign kDuck(42, {kOrange, kYellow}, [](Toy& toy) {
+    toy.piece("M-235 -235Q-300 -215-358 -228C-365 -170-310 -135-225 -150Z", kOrange)
+        .paint(stroke("M-345 -195Q-300 -178-255 -188", kOrange.dark, 6))
+        .piece(circle({-105, -215}, 158) +
+                   "M-190 -90H0C60 -10 200 -10 260 -50Q300 -85 335 -120C380 60 345 355 100 355H-110"
+                   "C-290 355-350 230-345 120C-340 20-290 -20-190 -50Z",
+               kYellow)
+        .piece("M-75 80H180Q215 78 232 62C240 130 215 170 170 170H-75C-135 170-135 80-75 80Z", kOrange)
+        .paint(eye({-172, -250}, 27) + cheek({-135, -196}, 26));
+});
+
+const ToyDesign kGhost(43, {kSnow}, [](Toy& toy) {
+    toy.pair(leaf({200, 40}, {362, -85}, 115), kSnow)
+        .piece(symmetric("M0 -375C180 -375 258 -250 262 -90C265 50 295 150 298 280C298 375 175 375 158 295"
+                         "C140 375 18 375 0 295"),
+               {kWhite, "#e3e4ff", kLilac.dark})
+        .paint(eye({-92, -105}, 33) + eye({92, -105}, 33) + grin({0, -85}, 78) + twice(cheek({128, -48}, 24)));
+});
+
+const ToyDesign kButterfly(44, {kPink}, [](Toy& toy) {
+    const Path upperWing = "M30 -20C20 -200 90 -370 250 -370C380 -370 365 -140 310 -70C250 10 130 10 30 -20Z";
+    const Path lowerWing = "M30 0C160 -10 285 50 298 200C335 390 130 400 80 290C50 220 25 120 30 0Z";
+    toy.limbs("M12 -260Q25 -350 62 -385", 12, kPurple)
+        .pair(circle({66, -388}, 18), kYellow)
+        .pair(lowerWing, kPink)
+        .print(stroke(lowerWing, kYellow.base, 22) + fill(circle({150, 40}, 14), kWhite))
+        .pair(upperWing, kPink)
+        .print(stroke(upperWing, kYellow.base, 22) + fill(circle({190, -42}, 14) + circle({130, -42}, 11), kWhite))
+        .piece(box({0, 55}, {98, 470}, kRound), kPurple)
+        .piece(circle({0, -222}, 56), kPurple)
+        .paint(smile({0, -226}, 92));
+});
+
+const ToyDesign kLion(49, {kYellow, kOrange}, [](Toy& toy) {
+    toy.piece(scalloped({}, {381, 378}, 26, 17), kOrange)
+        .piece(circle({}, 286), kYellow)
+        .inlay(circle({-48, 92}, 60) + circle({48, 92}, 60), kCream)
+        .paint(eye({-72, -38}, 30) + eye({72, -38}, 30) + grin({0, 142}, 62) +
+               twice(inkLine("M0 70V95Q20 135 70 108")) +
+               plastic(roundedPolygon({{-48, 22}, {48, 22}, {0, 82}}, 18), kCocoa, {1, 3, 4}) +
+               twice(fill(circle({62, 72}, 5) + circle({84, 86}, 5), kCocoa.base)));
+});
+
+}  // namespace
+}  // namespace art

@@ -1,0 +1,107 @@
+#include "tests/popit/PopItTest.h"
+
+namespace brisquel {
+namespace {
+
+using namespace popItMoves;
+
+class ShopTest : public PopItTest {
+protected:
+    static bool owns(int tab, int item) { return store().getBool(format("gPnlPopIt_%d_%d", tab, item)); }
+    float stripX(int board) const { return thumbnail(*this, board)->parent()->parent()->x(); }
+};
+
+TEST_F(ShopTest, APurchaseNeedsTheWholePriceLeavesTheBoardAloneAndSurvivesARestart) {
+    store().setInt("gCoin", 299);
+    scrollTo(*this, 8);
+    tap(thumbnail(*this, 8));
+    tapUnlock(*this, 8);
+    wait(0.6);
+    EXPECT_TRUE(showsText("Not Enough Coins!!!"));
+    EXPECT_FALSE(owns(0, 8));
+    EXPECT_EQ(coins(), 299);
+
+    store().setInt("gCoin", 300);
+    wait(1);
+    tapUnlock(*this, 8);
+    wait(0.6);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(showsText("0"));
+    EXPECT_TRUE(showsBoard(0));
+
+    relaunch();
+    choose(*this, 8);
+    EXPECT_TRUE(showsBoard(8));
+}
+
+TEST_F(ShopTest, OnlyAVideoWatchedToItsEndUnlocksAndPlaysABoard) {
+    setVideoAvailable(false);
+    tapUnlock(*this, 4);
+    wait(1.5);
+    EXPECT_FALSE(isVideoPlaying());
+
+    setVideoAvailable(true);
+    tapUnlock(*this, 4);
+    finishVideo(false);
+    wait(1.5);
+    EXPECT_FALSE(owns(0, 4));
+    EXPECT_TRUE(showsBoard(0));
+
+    tapUnlock(*this, 4);
+    finishVideo(true);
+    EXPECT_TRUE(owns(0, 4));
+    EXPECT_TRUE(showsBoard(4));
+    EXPECT_EQ(sprite("panel_box_select.png")->parent(), thumbnail(*this, 4)->parent());
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(ShopTest, ASecondPressDoesNotRedirectTheFirst) {
+    scrollTo(*this, 9);
+    scrollTo(*this, 7);
+    tapUnlock(*this, 8);
+    tap(thumbnail(*this, 7));
+    wait(1.5);
+    EXPECT_TRUE(owns(0, 8));
+    EXPECT_TRUE(showsBoard(7));
+    EXPECT_EQ(coins(), 200);
+
+    tap(thumbnail(*this, 8));
+    tapUnlock(*this, 9);
+    wait(1.5);
+    EXPECT_TRUE(showsBoard(8));
+    EXPECT_FALSE(owns(0, 9));
+}
+
+TEST_F(ShopTest, ATabSwitchDoesNotRedirectASelection) {
+    choose(*this, 4);
+    wait(1.5);
+    tap(thumbnail(*this, 4));
+    tapTab(*this, 1);
+    wait(1);
+    EXPECT_TRUE(showsBoard(4)) << "board 29, in the same place on the other tab, is locked";
+}
+
+TEST_F(ShopTest, ATabPlaysItsFirstBoardAndTheStripStopsAtBothEnds) {
+    pop(*this, 2);
+    tapTab(*this, 0);
+    wait(1);
+    EXPECT_EQ(readyCount(), 34);
+
+    tapTab(*this, 1);
+    waitFrames(2);
+    pop(*this, 1);
+    EXPECT_EQ(readyCount(), 34) << "touches wait for the tab's press";
+    wait(1);
+    EXPECT_TRUE(showsBoard(25));
+    EXPECT_EQ(stripX(25), 0);
+
+    const float belowBoxes = pointIn(find<PAPopIt>(), {0, 60}).y;
+    drag({150, belowBoxes}, {700, belowBoxes});
+    EXPECT_EQ(stripX(25), 0);
+    scrollTo(*this, 49);
+    drag(pointOf(thumbnail(*this, 48)), {0, belowBoxes});
+    EXPECT_EQ(stripX(25), -2940);
+}
+
+}  // namespace
+}  // namespace brisquel
