@@ -27,12 +27,13 @@ bool LCBblTangram::init() {
     isPushScene = true;
     lockInput(1.0f, &LCBblTangram::keyBackStart);
     const int levelsWon = countTowardsChest();
+    isChestDue = levelsWon == kLevelsPerChest;
     stored::tangramProgress(whichBblLevel).add(1);
     addDimmer(this);
     addDimmer(this)->setOpacity(kDimmed);
     buildPraise();
     buildChestBar(levelsWon);
-    buildButtons(levelsWon == kLevelsPerChest);
+    buildButtons();
     playEffect("level_complete.mp3");
     addConfetti(this, kConfettiZ);
     listenForTouches();
@@ -61,7 +62,7 @@ void LCBblTangram::buildChestBar(int levelsWon) {
     enter(addLabel(chestFill, format("%.0f %%", percent), 35, top), growIn(1.0f));
 }
 
-void LCBblTangram::buildButtons(bool isChestDue) {
+void LCBblTangram::buildButtons() {
     nextButton = addSprite(this, "tr_next_level_btn.png", {384, 200});
     enter(nextButton, isChestDue ? sequence(wait(1.3f), call([this] { funHintPopup(); })) : stampIn(1.3f));
     popItButton = enter(addSprite(this, "play_game_1.png", {kDesignSize.x, 690}), stampIn(1.1f));
@@ -69,11 +70,11 @@ void LCBblTangram::buildButtons(bool isChestDue) {
 }
 
 void LCBblTangram::onKeyReleased(Key key) {
-    if (key == Key::Back && !isRateUsPopup) openMainMenu();
+    if (key == Key::Back && mayLeave()) openMainMenu();
 }
 
 bool LCBblTangram::onTouchesBegan(const Touch&) {
-    if (isRateUsPopup) return true;
+    if (!mayLeave()) return true;
     if (isTapped(nextButton)) {
         playEffect(kButtonSound);
         nextButton->run(press());
@@ -88,6 +89,7 @@ bool LCBblTangram::onTouchesBegan(const Touch&) {
 }
 
 void LCBblTangram::funHintPopup() {
+    isChestDue = false;
     const RewardChest::Style style{.glowY = byDevice(760.0f, 660.0f),
                                    .raysOffset = {0, -50},
                                    .titleDrop = 150,

@@ -116,6 +116,17 @@ TEST_F(TangramOverlay, TheChestPaysOnceAndTwiceAsMuchForAWatchedVideo) {
     }
 }
 
+TEST_F(TangramOverlay, AnImpatientPlayerDoesNotMissTheChest) {
+    store().setInt("gBblTanPro", 7);
+    start();
+    winLevel(*this);
+    pressBack();
+    wait(0.2);
+    tap("play_game_1.png");
+    wait(0.5);
+    EXPECT_TRUE(shows("h_box_close.png"));
+}
+
 TEST_F(TangramOverlay, ThePopItButtonLeavesForTheFirstBoard) {
     winWithChestAt(0, 3);
     tap("play_game_1.png");
