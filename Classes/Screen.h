@@ -106,9 +106,10 @@ protected:
     }
 
     /// Switches input off, and after `seconds` runs `unlock`: `keyBackStart`, `setTouchOn` or the screen's own step.
-    void lockInput(float seconds, void (Self::*unlock)()) {
+    template <class Owner>
+    void lockInput(float seconds, void (Owner::*unlock)()) {
         setInputEnabled(false);
-        layer().scheduleOnce("unlockInput", seconds, [this, unlock] { (layer().*unlock)(); });
+        layer().scheduleOnce("unlockInput", seconds, [this, unlock] { (static_cast<Owner*>(this)->*unlock)(); });
     }
 
     /// Ends the lock of a popup or overlay; the game below stays still.
