@@ -27,8 +27,16 @@ within() {
 find_window() { window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Brisquel$' 2>/dev/null); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 shows_picture() { (($(import -window "$window" png:- | identify -format %k -) > 1000)); }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 sound_is() { [[ $(sqlite3 -readonly "$scratch/Brisquel/settings.db" "SELECT value FROM settings WHERE key='isSFX'") == "$1" ]]; }
+
+sleeps() {
+    local before
+    before=$(cpu_ticks)
+    sleep 1
+    (($(cpu_ticks) - before < 3))
+}
 
 start() {
     "$game" "$@" 2>>"$scratch/log" &
@@ -58,6 +66,10 @@ start --size 1080x2280
 has_size 546x1152 || fail 'a tall phone is not fitted to the display'
 sound_is 0 || fail 'the sound switch did not survive a kill'
 switch_sound 363 97 1
+
+xdotool windowunmap --sync "$window"
+within 10 sleeps || fail 'the game stays busy while it is minimised'
+xdotool windowmap --sync "$window"
 
 xdotool windowfocus --sync "$window" key Escape
 within 30 has_ended || fail 'Escape on the menu did not end the game'
