@@ -10,6 +10,11 @@
 #include "engine/storage/Store.h"
 #include "entry/Entry.h"
 
+// Closing the view unloads the GL driver, and the leak checker would then report whatever the driver's globals held.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+
 namespace brisquel {
 namespace {
 
