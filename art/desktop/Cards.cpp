@@ -12,8 +12,8 @@ Svg videoCard() {
     const Svg screen = plastic(box({0, -30}, {510, 340}, 34), kNight, {0, 4, 0}) + glow({0, -58}, 135, kPurple.base) +
                        fill(box({0, 100}, kBar, kRound), kNight.dark);
     return panel({0, 26}, {640, 628}, kBlue) + screen + ribbon({0, -274}, {380, 112}, "Video", kOrange) +
-           text({0, 196}, "This card stands in for a video.", {.size = 36, .paint = kInk, .maxWidth = 530}) +
-           text({0, 252}, "Wait for your reward!", {.size = 36, .paint = kPurple.base});
+           text({0, 192}, "This card stands in for a video.", {.size = 36, .paint = kInk, .maxWidth = 530}) +
+           text({0, 246}, "Wait for your reward!", {.size = 36, .paint = kPurple.base});
 }
 
 const Collection kCards([](Catalog& catalog) {
