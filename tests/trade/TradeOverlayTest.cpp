@@ -1,5 +1,11 @@
 #include "Classes/LCTrade.h"
+#include "Classes/LvlBblTangram.h"
 #include "Classes/MainScreen.h"
+#include "Classes/PAPopIt.h"
+#include "Classes/TilePair.h"
+#include "Classes/TilePairDemo.h"
+#include "Classes/WtrSort.h"
+#include "Classes/WtrSortDemo.h"
 #include "tests/trade/TradeFixture.h"
 
 namespace brisquel {
@@ -121,29 +127,59 @@ TEST_F(TradeOverlayTest, BothOverlaysShareOneRotationOfMiniGames) {
     }
 }
 
-using TradeExitsTest = TradeFixture;
-
-TEST_F(TradeExitsTest, LeavingTheGameFromEitherOverlayPaysNothing) {
-    for (const auto playTrade : {trade::makeDeal, trade::refuseDeal}) {
-        for (const auto& [button, game] : {std::pair{"play_game_1.png", 1}, {"lc_mini_game_1_icon.png", 2}}) {
-            store().setInt("WhichMiniGame", 0);
+class TradeExitsTest : public TradeFixture {
+protected:
+    /// Leaves each of the two overlays, while it offers this mini-game, by a button that must lead to `Game`.
+    template <class Game>
+    void leaveBothBy(const std::string& button, int offered) {
+        for (const auto playTrade : {trade::makeDeal, trade::refuseDeal}) {
+            store().setInt("WhichMiniGame", offered - 1);
             openTable();
             playTrade(*this);
-            whichSubLevel = 7;
             tap(button);
-            waitUntil(isLeaving);
-            EXPECT_EQ(whichLevel, game);
-            EXPECT_TRUE(game != kPopItGame || whichSubLevel == 0);
-            waitForInput();
-            EXPECT_FALSE(find<Trade>());
+            waitFor<Game>();
         }
+    }
+};
+
+TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndNothingIsPaid) {
+    store().setBool("FirstTimeRateUs", true);  // Or the sixth deal would bring the rate-us popup.
+    leaveBothBy<PAPopIt>("play_game_1.png", 1);
+    EXPECT_EQ(whichLevel, 1);
+    leaveBothBy<LvlBblTangram>("lc_mini_game_", 1);
+    EXPECT_EQ(whichLevel, 2);
+    leaveBothBy<WtrSortDemo>("lc_mini_game_", 2);
+    leaveBothBy<TilePairDemo>("lc_mini_game_", 3);
+    store().setBool("isWtrSortDemo", true);
+    store().setBool("isFTZW5P", true);
+    leaveBothBy<WtrSort>("lc_mini_game_", 2);
+    leaveBothBy<TilePair>("lc_mini_game_", 3);
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(TradeExitsTest, TheBackKeyCutsToTheMenuOnceTheOverlayTakesInput) {
+    for (const TradeAnswer decision : {kRefuse, kDeal}) {
         openTable();
-        playTrade(*this);
+        trade::offer(*this, {0, 2});
+        trade::answer(*this, decision);
+        waitUntil([] { return isPushScene; });
+        wait(1.5);
+        pressBack();
+        EXPECT_FALSE(find<MainScreen>());
+        wait(0.4);
         pressBack();
         EXPECT_TRUE(find<MainScreen>());
-        EXPECT_FALSE(isLeaving()) << "the back key cuts without a fade";
+        EXPECT_FALSE(isLeaving());
         EXPECT_EQ(coins(), 500);
     }
+}
+
+TEST_F(TradeExitsTest, TheTablesPopItButtonOpensTheFirstBoardAtOnce) {
+    openTable();
+    whichSubLevel = 7;
+    tap("play_game_1.png");
+    EXPECT_TRUE(find<PAPopIt>());
+    EXPECT_EQ(whichSubLevel, 0);
 }
 
 }  // namespace
