@@ -63,6 +63,8 @@ bool PairTile::canBePickedBy(const Touch& touch) const {
 }
 
 void PairTile::pickUp(float scale) const {
+    // The end of the slide-in would carry the tile away from the finger and from its shadow.
+    frame->stopAllActions();
     frame->setScale(scale);
     frame->setOpacity(kHeld);
     frame->setZOrder(kLiftedZ);

@@ -37,7 +37,7 @@ Svg frost(Size size) {
     // The flakes keep clear of the two rows of buttons.
     for (int flake = 0; flake < 8; ++flake) {
         const Svg crystal = icon({}, Icon::kSnowflake, 34 + flake * 11 % 24, kBlue.base);
-        ice += place({56 + flake * 29 % 44, 210 + flake * 108}, crystal, 1, 23 * flake);
+        ice += place({34 + flake * 29 % 24, 210 + flake * 108}, crystal, 1, 23 * flake);
     }
     return ice;
 }

@@ -97,6 +97,18 @@ TEST_F(TilePairBoardTest, ASelectionSurvivesDragsAndEndsWithATapOrAnotherPicture
     EXPECT_EQ(tileCount(), 18) << "the twin of the tile last put down pairs at once";
 }
 
+TEST_F(TilePairBoardTest, ATileCaughtWhileItSlidesInStaysUnderTheFinger) {
+    openLevel(*this, 0);
+    launchToMenu();
+    openFromMenu(kMenuButton);
+    Sprite* tile = topTile();
+    ASSERT_FALSE(tile->isIdle());
+    grab(*this, tile);
+    touchMove(kCentre);
+    wait(1);
+    EXPECT_NEAR(tile->x(), kCentre.x, 0.01);
+}
+
 TEST_F(TilePairBoardTest, QuickPairsClimbTheComboScaleAndASlowOneStartsOver) {
     openLevel(*this, 16);
     recorded.sounds.clear();
