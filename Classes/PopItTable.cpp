@@ -75,6 +75,18 @@ Run rows(double top, double rise, const std::vector<int>& counts, double pitch =
     return run;
 }
 
+/// A coil that winds outwards clockwise from `radius` at `degrees`, with its bubbles and its turns `pitch` apart.
+Run coil(double radius, double degrees, int count, double pitch) {
+    Run run;
+    for (int i = 0; i < count; ++i) {
+        run.push_back(arc({}, radius, degrees, 1, 0).front());
+        const double turns = pitch / (2 * std::numbers::pi * radius);
+        degrees += 360 * turns;
+        radius += pitch * turns;
+    }
+    return run;
+}
+
 Run starArm(double degrees) {
     constexpr Spot kHub{0, 27};
     Run arm = arc(kHub, 209, degrees, 2, 24);
@@ -181,7 +193,7 @@ std::vector<Board> allBoards() {
                   column(44, 0, 6, 79.2), column(130, 0, 4, 82), at(210, 0), column(298, 0, 3, 105)}),
         // 11: fir tree
         sketched(31, {27}, {149.62, 622.93, 253.49, 832.59},
-                 {rows(-290, 81, {1, 2, 3, 4, 5}, 84), row(120, 5, 92), row(202, 6, 94.7), row(290, 1)}),
+                 {rows(-290, 88, {1, 2, 3}, 86), row(-12, 4, 86), row(78, 5, 88), row(196, 6, 80), row(290, 6, 94.7)}),
         // 12: carrot
         placed(35, {4, 2, 4, 3, 2},
                {{259.98, 779.54}, {305.49, 703.9}, {464.78, 702.78}, {509.15, 775.02},
@@ -200,7 +212,7 @@ std::vector<Board> allBoards() {
                  {row(-231, 3, 186), rows(-139, 92.5, {5, 5, 5, 4, 2}, 93)}),
         // 16: whale
         sketched(40, {4, 5, 10, 5, 5, 1}, {100.69, 686.65, 328.00, 773.89},
-                 {from(195, -223, 2, 98), column(250, -105, 2, 84), from(-250, -105, 5, 84), from(-293, -22, 6, 88),
+                 {from(208, -223, 2, 85), column(250, -108, 2, 84), from(-250, -105, 5, 84), from(-293, -22, 6, 88),
                   from(-50, 60, 4, 90), from(-170, 142, 5, 90), from(-205, 223, 5, 82), at(-110, -223)}),
         // 17: cat
         sketched(42, {4, 5, 4, 5, 2}, {163.27, 603.59, 338.16, 758.09},
@@ -229,7 +241,8 @@ std::vector<Board> allBoards() {
         sketched(70, {26}, {143.93, 624.07, 323.48, 707.29},
                  {row(-192, 5, 88), row(-106, 6, 90), both(from(158, -4, 2, 82)), row(106, 6, 90), row(192, 5, 84)}),
         // 25: snail
-        sketched(76, {21}, {203.09, 566.04, 361.86, 723.09}, {ring(181, 12), ring(103, 8, 22.5), at(0, 0)}),
+        sketched(76, {21}, {203.09, 566.04, 361.86, 723.09},
+                 {coil(34, 75, 21, 82.5)}),
         // 26: cactus
         sketched(78, {18}, {172.37, 603.59, 255.75, 839.37},
                  {column(0, 0, 8, 83.4), column(-216, -95, 3, 84), at(-180, 66), at(-96, 84), column(216, -20, 3, 84),
@@ -284,8 +297,9 @@ std::vector<Board> allBoards() {
                  {rows(-241, 86, {1, 2, 3}, 94), row(16, 5, 82), row(100, 6, 84), arc({0, -450}, 691, 180, 7, 7.7)}),
         // 42: duck
         sketched(156, {4, 25}, {93.87, 665.03, 255.75, 845.01},
-                 {from(-75, 125, 4, 84), at(-85, -295), at(-25, -215), from(-150, -130, 2, 92), from(-240, 35, 7, 87.6),
-                  from(-286, 125, 2, 100), at(270, 125), row(212, 6, 92), from(-175, 295, 5, 84)}),
+                 {from(-45, 125, 3, 85), at(0, 205), at(-85, -295), at(-25, -215), from(-150, -130, 2, 92),
+                  from(-150, -48, 2, 92), from(-240, 35, 7, 87.6), from(-286, 125, 2, 100), at(275, 125),
+                  from(-245, 212, 2, 95), from(160, 213, 2, 84), from(-175, 295, 5, 84)}),
         // 43: ghost
         sketched(158, {30}, {145.07, 618.38, 258.01, 820.18},
                  {row(-281, 3), row(-197, 4, 96), row(-95, 2, 380), row(15, 5, 98), row(104, 6, 88), row(193, 6, 93),
@@ -297,8 +311,8 @@ std::vector<Board> allBoards() {
                   column(0, 50, 5, 84)}),
         // 45: aeroplane
         sketched(163, {18, 6}, {57.46, 716.23, 297.52, 759.22},
-                 {column(-329, -130, 2, 84), at(-250, -110), from(-295, -15, 7, 84), from(-259, 66, 8, 84),
-                  at(-65, -231), from(-55, -135, 2, 84), from(-55, 152, 2, 84), at(-75, 231)}),
+                 {column(-329, -130, 2, 84), at(-250, -110), from(-295, -15, 7, 84), from(-259, 62, 8, 84),
+                  at(-65, -231), from(-55, -135, 2, 84), from(-62, 152, 2, 84), at(-75, 231)}),
         // 46: bell
         sketched(167, {31}, {141.65, 625.21, 248.98, 864.20},
                  {rows(-308, 85, {2, 3, 4, 4, 5}, 86), row(117, 6, 82), row(205, 6, 96.7), row(308, 1)}),
@@ -312,7 +326,8 @@ std::vector<Board> allBoards() {
                   both(from(118, 313, 2, 84))}),
         // 49: lion
         sketched(170, {24, 26}, {46.08, 719.64, 216.24, 881.13},
-                 {ring(238, 18), arc({}, 152, 0, 4, 32), row(45, 2, 300), ring(335, 26)}),
+                 {arc({0, 36}, 285, 0, 2, 67.5), ring(205, 16, 0, {0, 36}), arc({0, 36}, 124, 0, 4, 38),
+                  arc({0, 36}, 130, 0, 2, 202.5), ring(335, 26)}),
     };
 }
 // clang-format on

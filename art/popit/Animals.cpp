@@ -1,18 +1,25 @@
 // The pop-it toys that are creatures.
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/popit/Toy.h"
 
 namespace art {
 namespace {
 
 const ToyDesign kOctopus(6, kSixColours, [](Toy& toy) {
-    toy.limbs("M190 60C300 110 345 40 312 -20", 58, kGreen)
-        .limbs("M190 172C290 235 350 200 330 140", 66, kBlue)
-        .limbs("M170 215C185 320 270 350 300 295", 78, kPurple)
-        .limbs("M60 230C55 340 100 385 150 355", 74, kPurple)
+    toy.limbs("M190 75C290 115 350 50 330 -15C320 -45 295 -50 290 -35", 44, kGreen)
+        .limbs("M200 178C280 235 350 215 345 150", 48, kBlue)
+        .limbs("M186 250C205 335 290 365 320 300", 56, kPurple)
+        .limbs("M62 260C50 365 120 395 165 362", 56, kPurple)
+        .paint(twice(fill(circle({300, 72}, 9) + circle({328, 30}, 9) + circle({298, 212}, 10) + circle({336, 190}, 9) +
+                              circle({245, 328}, 11) + circle({288, 332}, 10) + circle({80, 350}, 11) +
+                              circle({122, 373}, 10),
+                          kWhite, 0.7)))
         .striped(symmetric("M0 -365C170 -365 262 -260 262 -110C262 -20 215 30 215 80C215 120 250 140 248 185"
                            "L240 255C232 320 140 325 124 280C110 325 15 325 0 280"))
-        .paint(roundEye({-88, -8}, 38) + roundEye({88, -8}, 38) + grin({0, -2}, 62) + twice(cheek({168, 12}, 28)));
+        .paint(roundEye({-88, -4}, 40) + roundEye({88, -4}, 40) + grin({0, 4}, 66) + twice(cheek({168, 28}, 26)));
 });
 
 const ToyDesign kCrab(8, {kRed, kOrange, toneOf("#ffab38"), toneOf("#ff7a45"), toneOf("#fa5f52"), kRed}, [](Toy& toy) {
@@ -48,19 +55,18 @@ const ToyDesign kOwl(15, {kPurple, kPink, kRose, kYellow, kMint, kSky}, [](Toy& 
                plastic(roundedPolygon({{-32, -345}, {32, -345}, {0, -272}}, 10), kOrange, {2, 3, 0}));
 });
 
-const ToyDesign kWhale(16, {kBlue, toneOf("#3f8cf2"), kBlue, toneOf("#5cc6fa"), kSky, kSky}, [](Toy& toy) {
-    toy.limb("M-110 -160V-270M-110 -262Q-130 -345-200 -300M-110 -262Q-90 -345-20 -300M-110 -262V-350", 30, kSky)
-        .piece(circle({-110, -223}, 48), kSky)
-        .piece(
-            "M185 60L195 -150C130 -165 105 -250 115 -310Q210 -315 245 -262Q280 -315 352 -310C362 -230 350 -170 305 "
-            "-145C325 0 310 120 200 200Z",
-            kBlue)
+const ToyDesign kWhale(16, {kBlue, kBlue, kBlue, toneOf("#5cc6fa"), kSky, kSky}, [](Toy& toy) {
+    for (const Point splash : std::vector<Point>{{-275, -235}, {55, -235}, {-110, -385}})
+        toy.piece(circle(splash, 15), kSky);
+    toy.limb("M-115 -260C-130 -365-235 -365-250 -285M-105 -260C-90 -365 15 -365 30 -285", 32, kSky);
+    toy.piece("M-140 -160C-185 -230-160 -285-110 -290C-60 -285-35 -230-80 -160Z", kSky)
+        .piece(leaf({-10, 240}, {120, 365}, 100), kBlue)
         .striped(
-            "M-352 10C-352 -120-290 -168-120 -168C40 -168 130 -165 170 -110Q195 -70 215 -75L312 -60"
-            "C320 120 250 280 60 280H-180C-300 280-352 170-352 10Z",
+            "M-352 10C-352 -120-290 -168-120 -168C30 -168 110 -170 145 -120Q190 -60 196 -150"
+            "C135 -175 110 -250 118 -315Q215 -320 248 -265Q280 -320 352 -315C366 -240 355 -180 305 -150"
+            "C335 60 290 280 60 280H-180C-300 280-352 170-352 10Z",
             {1, 2, 3, 4})
-        .piece(leaf({-20, 262}, {110, 365}, 85), kBlue)
-        .paint(eye({-180, 55}, 27) + cheek({-122, 78}, 22) + inkLine("M-346 85Q-290 135-232 100"));
+        .paint(eye({-180, 52}, 28) + cheek({-122, 76}, 22) + inkLine("M-344 85Q-290 135-232 100"));
 });
 
 const ToyDesign kCat(17, {kOrange, toneOf("#ffb347"), kYellow, kCream, kRose}, [](Toy& toy) {
@@ -81,7 +87,7 @@ const ToyDesign kDinosaur(19, {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](
         .paint(stroke("M-165 380V368M-135 382V370M15 380V368M45 382V370", kWhite, 14))
         .striped(
             "M-200 -385H-110C-30 -385 -5 -330 -5 -250C-5 -130 60 -105 120 -55C210 -10 240 60 262 130"
-            "Q310 175 372 135C385 230 370 280 260 280H-130C-240 270-240 120-222 30Q-195 -60-182 -165H-300"
+            "Q310 175 364 135C382 230 372 276 280 276H-130C-240 270-240 120-222 30Q-195 -60-182 -165H-300"
             "C-385 -165-390 -290-310 -298Q-295 -385-200 -385Z",
             {0, 1, 2, 3, 4})
         .limb("M-205 -25Q-260 -20-275 20", 42, kLime)
@@ -89,24 +95,30 @@ const ToyDesign kDinosaur(19, {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](
 });
 
 const ToyDesign kFrog(24, {kGreen}, [](Toy& toy) {
-    toy.pair(scalloped({215, 270}, {115, 70}, 7, 22), kLeaf)
+    toy.pair(ellipse({262, 165}, {88, 115}), kLeaf)
+        .limbs("M215 270L325 305M215 270L262 345M215 270L175 340", 44, kLeaf)
         .piece(ellipse({}, {325, 275}) + circle({-160, -300}, 105) + circle({160, -300}, 105), kGreen)
         .paint(roundEye({-160, -315}, 66) + roundEye({160, -315}, 66) + grin({0, -46}, 196));
 });
 
 const ToyDesign kSnail(25, {kPink}, [](Toy& toy) {
-    toy.limb("M-312 -110L-335 -215M-268 -110L-255 -230", 22, kYellow)
-        .piece(circle({-330, -225}, 30) + circle({-255, -242}, 30), kSnow)
-        .paint(eye({-332, -224}, 15) + eye({-257, -241}, 15))
+    // The shell follows its bubbles, on arcs that widen as the coil does.
+    const std::vector<Point> spots = toy.spots(0);
+    Path coil = cat("M", spots.front());
+    for (std::size_t i = 1; i < spots.size(); ++i) {
+        const double radius = std::max(47 * std::sqrt(i), 75.0);
+        coil += cat("A", radius, " ", radius, " 0 0 1 ", spots[i]);
+    }
+    toy.limb("M-308 -110L-325 -215M-268 -110L-255 -230", 22, kYellow)
+        .piece(circle({-324, -228}, 32) + circle({-252, -246}, 32), kSnow)
+        .paint(eye({-326, -227}, 16) + eye({-254, -245}, 16))
         .piece(
-            "M-358 -70C-358 -160-215 -160-215 -70L-150 150H200Q300 250 358 285Q350 325 260 325H-190"
-            "C-340 325-358 150-358 -70Z",
+            "M-358 -70C-358 -160-205 -160-205 -70L-100 100H200Q290 230 355 255Q350 300 260 300H-190"
+            "C-340 300-358 150-358 -70Z",
             kYellow)
-        .paint(grin({-300, -50}, 66) + cheek({-322, 15}, 20))
-        .piece(circle({}, 242), kPink)
-        .print(stroke("M-20 238C-130 215 -142 80 -142 0A142 142 0 0 1 142 0C142 90 70 142 0 142C-45 130 -52 50 -52 0"
-                      "A52 52 0 0 1 52 0",
-                      kPink.dark, 7));
+        .paint(grin({-296, -55}, 70) + cheek({-322, 15}, 20))
+        .limb(coil, 104, kPink)
+        .paint(stroke(coil, kPink.dark, 90) + stroke(coil, kPink.base, 76));
 });
 
 const ToyDesign kUnicorn(36, {kLilac, kRose, kSnow, kSnow, kRose, kRose}, [](Toy& toy) {
@@ -129,7 +141,7 @@ const ToyDesign kTurtle(38, {kLime, kLeaf}, [](Toy& toy) {
         .pair("M220 100C300 130 345 200 322 250C290 305 190 270 140 200Z", kLime)
         .piece(leaf({0, 215}, {0, 400}, 115), kLime)
         .piece(ellipse({0, -325}, {112, 100}), kLime)
-        .paint(eye({-62, -350}, 19) + eye({62, -350}, 19) + grin({0, -382}, 46))
+        .paint(smile({0, -374}, 125))
         .piece(scalloped({0, 3}, {305, 268}, 18, 10), kBrown)
         .piece(roundedPolygon({{-85, -255},
                                {85, -255},
@@ -152,7 +164,8 @@ const ToyDesign kDuck(42, {kOrange, kYellow}, [](Toy& toy) {
                    "M-190 -90H0C60 -10 200 -10 260 -50Q300 -85 335 -120C380 60 345 355 100 355H-110"
                    "C-290 355-350 230-345 120C-340 20-290 -20-190 -50Z",
                kYellow)
-        .piece("M-75 80H180Q215 78 232 62C240 130 215 170 170 170H-75C-135 170-135 80-75 80Z", kOrange)
+        .piece("M-50 78H150Q195 76 222 62C225 150 120 180 72 224Q40 254 0 251C-60 248-102 170-98 120Q-94 80-50 78Z",
+               kOrange)
         .paint(eye({-172, -250}, 27) + cheek({-135, -196}, 26));
 });
 
@@ -178,14 +191,17 @@ const ToyDesign kButterfly(44, {kPink}, [](Toy& toy) {
         .paint(smile({0, -226}, 92));
 });
 
-const ToyDesign kLion(49, {kYellow, kOrange}, [](Toy& toy) {
-    toy.piece(scalloped({}, {381, 378}, 26, 17), kOrange)
-        .piece(circle({}, 286), kYellow)
-        .inlay(circle({-48, 92}, 60) + circle({48, 92}, 60), kCream)
-        .paint(eye({-72, -38}, 30) + eye({72, -38}, 30) + grin({0, 142}, 62) +
-               twice(inkLine("M0 70V95Q20 135 70 108")) +
-               plastic(roundedPolygon({{-48, 22}, {48, 22}, {0, 82}}, 18), kCocoa, {1, 3, 4}) +
-               twice(fill(circle({62, 72}, 5) + circle({84, 86}, 5), kCocoa.base)));
+const ToyDesign kLion(49, {kYellow, toneOf("#ee7a22")}, [](Toy& toy) {
+    const Tone mane = toneOf("#ee7a22");
+    toy.piece(scalloped({}, {379, 376}, 26, 20), mane)
+        .print(twice(
+            stroke("M0 -285V-232M48 -280L40 -232M88 -272L76 -228M232 -170L205 -140M268 -100L236 -84", mane.dark, 7)))
+        .pair(circle({158, -200}, 52), kYellow)
+        .piece(circle({0, 36}, 250), kYellow)
+        .inlay(circle({-36, 122}, 48) + circle({36, 122}, 48), kCream)
+        .paint(eye({-52, 8}, 25) + eye({52, 8}, 25) + twice(inkLine("M0 100V120Q18 156 58 130", 7)) +
+               plastic(roundedPolygon({{-42, 58}, {42, 58}, {0, 112}}, 16), kCocoa, {1, 3, 4}) +
+               twice(fill(circle({48, 104}, 4) + circle({66, 112}, 4), kCocoa.base)));
 });
 
 }  // namespace

@@ -35,6 +35,11 @@ Svg thumbnail(const Toy& toy) {
     return place({0, -3}, place(-bounds.centre(), toy.body() + toy.bubbles()), scale);
 }
 
+/// Darker than the body round it, so that the last standing bubble is easy to find on a pale toy too.
+Tone pressedIn(const Tone& tone) {
+    return {tone.light, mix(tone.base, tone.dark, 0.3), mix(tone.dark, kInk, 0.22)};
+}
+
 void addBoard(Catalog& catalog, int number, std::set<std::string>& stemsBaked) {
     const popit::Board& board = popit::board(number);
     const ToyDesign& design = *ToyDesign::byBoard().at(number);
@@ -51,7 +56,8 @@ void addBoard(Catalog& catalog, int number, std::set<std::string>& stemsBaked) {
         if (!stemsBaked.insert(each.stem()).second) continue;
         const Tone& tone = design.tones.at(each.band);
         catalog.centred(each.stem() + ".png", kBubbleSize, bubble({}, kBubbleSize.x / 2, tone));
-        catalog.centred("tap_" + each.stem() + ".png", kBubbleSize, bubble({}, kBubbleSize.x / 2, tone, true));
+        catalog.centred("tap_" + each.stem() + ".png", kBubbleSize,
+                        bubble({}, kBubbleSize.x / 2, pressedIn(tone), true));
     }
 }
 

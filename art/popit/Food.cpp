@@ -49,20 +49,23 @@ const ToyDesign kCupcake(7, {kPink, kRose, kSky, kBlue, kPurple}, [](Toy& toy) {
 });
 
 const ToyDesign kPineapple(9, {kYellow}, [](Toy& toy) {
+    const Svg skin = clip(box({0, -200}, {600, 400}), lattice({47.8, -48.8}, {95.6, 195.2}, kOrange.dark));
     toy.pair(leaf({20, -280}, {235, -385}, 90), kLeaf)
         .pair(leaf({5, -270}, {140, -470}, 100), kGreen)
         .piece(leaf({0, -270}, {0, -495}, 105), kLeaf)
         .piece(symmetric("M0 -312C170 -312 258 -220 258 0C258 220 170 312 0 312"), {kWhite, kYellow.base, kOrange.dark})
-        .print(lattice({0, 0}, {95.6, 97.6}, kOrange.dark));
+        .print(skin + stretch({1, -1}, skin));
 });
 
 const ToyDesign kFirTree(11, {kLeaf}, [](Toy& toy) {
-    const auto bauble = [](Point spot, const Tone& tone) { return ball(spot, 19, tone); };
-    toy.piece(box({0, 305}, {130, 150}, 22), kBrown)
-        .piece(symmetric("M0 -385L165 -160L140 -150L262 62L228 75L335 240Q170 275 0 256"), kLeaf)
-        .paint(bauble({-178, -150}, kRed) + bauble({178, -150}, kBlue) + bauble({-268, 80}, kYellow) +
-               bauble({268, 80}, kPink) + bauble({-330, 258}, kPurple) + bauble({330, 258}, kRed))
-        .piece(roundedPolygon(starCorners({0, -378}, 58, 29), 8), kYellow);
+    toy.piece(box({0, 360}, {130, 100}, 18), kBrown)
+        .piece(symmetric("M0 60L215 110L340 325Q170 362 0 350"), kLeaf)
+        .piece(symmetric("M0 -130L140 -100L285 115Q140 150 0 138"), kLeaf)
+        .piece(symmetric("M0 -392L195 -75Q100 -52 0 -62"), kLeaf)
+        .pair(circle({192, -58}, 22), kRed)
+        .pair(circle({282, 132}, 22), kYellow)
+        .pair(circle({332, 340}, 22), kPink)
+        .piece(roundedPolygon(starCorners({0, -380}, 56, 28), 8), kYellow);
 });
 
 const ToyDesign kCarrot(12, {kGreen, toneOf("#ffb03a"), kOrange, toneOf("#ff8324"), toneOf("#fa7028")}, [](Toy& toy) {
@@ -81,7 +84,7 @@ const ToyDesign kPear(14, {kLime}, [](Toy& toy) {
 
 const ToyDesign kCactus(26, {kGreen}, [](Toy& toy) {
     const Svg spines =
-        stroke("M272 -110l26 -14M274 -20h28M262 140l24 16M78 -200l26 -12M78 -90h28M78 20h26", kCream.dark, 6);
+        stroke("M272 -110l26 -14M274 -20h28M262 140l24 16M78 -200l26 -12M78 -90h28M78 20h26", kLeaf.dark, 8);
     toy.limb("M0 84H-110Q-216 84-216 -20V-185M0 159H110Q216 159 216 55V-110", 112, kGreen)
         .piece(box({0, 10}, {152, 730}, 76), kGreen)
         .paint(spines + place({0, -75}, stretch({-1, 1}, spines)))
@@ -93,7 +96,7 @@ const ToyDesign kCactus(26, {kGreen}, [](Toy& toy) {
 
 const ToyDesign kIceCream(27, {kPink, kMint, kMint, kCream, kCream, kCream}, [](Toy& toy) {
     toy.piece(symmetric("M0 40L255 40L112 365Q70 428 0 428"), kCream)
-        .print(lattice({0, 146}, {82, 152}, kCream.dark))
+        .print(lattice({41, 108}, {82, 152}, kCream.dark))
         .piece(symmetric("M0 -170L200 -165Q280 -140 285 -60C335 -30 325 58 258 58Q228 58 206 42Q155 78 103 46"
                          "Q52 78 0 46"),
                kMint)
@@ -184,7 +187,8 @@ const ToyDesign kTree(39, {kGreen, kBrown}, [](Toy& toy) {
 
 const ToyDesign kWatermelon(41, {kRed, kGreen}, [](Toy& toy) {
     toy.piece("M-25 -345Q0 -385 25 -345L345 185Q355 212 330 228Q0 385-330 228Q-355 212-345 185Z", kGreen)
-        .print(fill(circle({0, -450}, 646), kCream.light) + fill(circle({0, -450}, 628), kRed.base))
+        .print(fill(circle({0, -450}, 646), kCream.light))
+        .piece("M-25 -345Q0 -385 25 -345L294 104Q0 252-294 104Z", kRed)
         .paint(seed({0, -305}, kInk) + twice(seed({160, -52}, kInk) + seed({84, 150}, kInk)) + seed({0, 155}, kInk));
 });
 

@@ -8,7 +8,11 @@ namespace {
 constexpr int kBlastFrames = 3;
 
 Svg background(Size size) {
-    return backdrop(size, "#58c4ff", "#b48cff", 0.14) + glow({size.x / 2, size.y * 0.39}, 470, kWhite, 0.4);
+    // The screen draws it taller by about this much, which would turn its bubbles into eggs.
+    constexpr double kStretch = 1.18;
+    const Size shown{size.x, size.y * kStretch};
+    return stretch({1, 1 / kStretch},
+                   backdrop(shown, "#58c4ff", "#b48cff", 0.14) + glow(shown * Point{0.5, 0.39}, 470, kWhite, 0.4));
 }
 
 /// Sparks that fly apart, and leave the bubble itself in view.

@@ -43,7 +43,7 @@ const ToyDesign kHeart(3, kSixColours, [](Toy& toy) {
 
 const ToyDesign kStar(4, kSixColours, [](Toy& toy) {
     constexpr Point kHub{0, 27};
-    toy.piece(roundedPolygon(starCorners(kHub, 415, 205), 55), {kWhite, kRed.base, kPurple.dark});
+    toy.piece(roundedPolygon(starCorners(kHub, 402, 208), 55), {kWhite, kRed.base, kPurple.dark});
     for (int arm = 0; arm < 5; ++arm) {
         const Path sector = polygon({kHub, kHub + polar(700, 72 * arm - 36), kHub + polar(700, 72 * arm + 36)});
         toy.print(fill(sector, kSixColours[arm + 1].base));
@@ -61,10 +61,10 @@ const ToyDesign kHotAirBalloon(5, kSixColours, [](Toy& toy) {
 });
 
 const ToyDesign kCrown(13, {kYellow}, [](Toy& toy) {
-    toy.piece(symmetric("M0 -350L150 -70L320 -255Q345 -100 280 150L275 300L0 300"), kYellow)
+    toy.piece(symmetric("M0 -372L150 -90L312 -268Q365 -120 282 150L275 300L0 300"), kYellow)
         .piece(box({0, 258}, {580, 120}, 40), kYellow)
         .piece(circle({0, -358}, 42), kRed)
-        .pair(circle({316, -268}, 36), kBlue)
+        .pair(circle({310, -275}, 36), kBlue)
         .paint(gem({0, 168}, 36, kRed) + twice(gem({110, 168}, 27, kBlue) + ball({215, 168}, 20, kGreen)));
 });
 
@@ -99,7 +99,7 @@ const ToyDesign kMug(21, {kTeal}, [](Toy& toy) {
 });
 
 const ToyDesign kSun(22, {kYellow}, [](Toy& toy) {
-    toy.piece(roundedPolygon(starCorners({}, 388, 275, 12), 18), kOrange)
+    toy.piece(roundedPolygon(starCorners({}, 378, 268, 12), 20), kOrange)
         .piece(circle({}, 290), kYellow)
         .paint(eye({-48, -30}, 21) + eye({48, -30}, 21) + grin({0, 22}, 92) + twice(cheek({80, 14}, 21)));
 });
@@ -121,7 +121,7 @@ const ToyDesign kRocket(30, {kRed, kSnow, kSky, kRed, kSnow, kSky}, [](Toy& toy)
         .inlay(leaf({0, 280}, {0, 395}, 85), kYellow)
         .pair("M140 30C240 100 275 200 268 345Q215 300 140 298Z", kRed)
         .striped(symmetric("M0 -405C100 -330 160 -200 160 -20C160 100 155 220 148 300L0 300"))
-        .paint(porthole({0, -163}, 42));
+        .paint(porthole({0, -168}, 46));
 });
 
 const ToyDesign kLorry(33, {kYellow, kRed, kOrange, kGreen, kBlue, kPurple}, [](Toy& toy) {
@@ -145,11 +145,11 @@ const ToyDesign kSailingBoat(40, {kSnow, kYellow, kRed}, [](Toy& toy) {
 const ToyDesign kAeroplane(45, {kBlue, kRed}, [](Toy& toy) {
     toy.piece("M-115 -50L-135 -290Q-130 -335-80 -330Q-35 -325 150 -50Z", kRed)
         .piece(
-            "M-372 -195Q-372 -240-320 -235Q-270 -230-175 -72H200C300 -72 376 10 376 70Q376 120 290 120H-230"
+            "M-372 -195Q-372 -240-320 -235Q-270 -230-175 -72H200C300 -72 372 0 372 66Q372 120 290 120H-230"
             "C-330 110-372 0-372 -80Z",
             kBlue)
         .paint(pane("M258 -45Q310 -22 338 16H258Z", {285, -10}))
-        .piece("M-112 112H135C40 250-40 345-90 345Q-145 345-140 290Z", kRed);
+        .piece("M-114 106H140C40 250-40 345-90 345Q-145 345-140 290Z", kRed);
 });
 
 const ToyDesign kBell(46, {kYellow}, [](Toy& toy) {
@@ -162,7 +162,7 @@ const ToyDesign kBell(46, {kYellow}, [](Toy& toy) {
 
 const ToyDesign kSnowman(47, {kSnow}, [](Toy& toy) {
     toy.limb("M190 10L340 -110M290 -70L300 -150M290 -70L375 -55M-190 10L-285 -110M-255 -72L-300 -62", 17, kBrown)
-        .piece(ellipse({0, 130}, {268, 245}), kSnow)
+        .piece(box({0, 128}, {530, 480}, 215), kSnow)
         .piece(circle({0, -228}, 138), kSnow)
         .paint(eye({-52, -218}, 16) + eye({52, -218}, 16) + inkLine("M-44 -165Q0 -135 44 -165", 7) +
                plastic("M-6 -210Q-22 -194-6 -178L82 -186Z", kOrange, {1, 3, 0}))

@@ -1,7 +1,6 @@
 #include "art/popit/Toy.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <sstream>
@@ -52,11 +51,14 @@ Toy& Toy::striped(const Path& path, std::vector<int> bands, Stripes direction) {
     const auto end = [&](int band) { return std::ranges::max(spots(band), {}, along).*along; };
     std::ranges::sort(bands, {}, start);
 
-    piece(path, {kWhite, tones_.at(bands.front()).base, kPurple.dark});
+    piece(path, tones_.at(bands.front()));
     for (std::size_t i = 1; i < bands.size(); ++i) {
         Point centre;
         centre.*along = (end(bands[i - 1]) + start(bands[i])) / 2 + kFar;
-        print(fill(box(centre, {2 * kFar, 2 * kFar}), tones_.at(bands[i]).base));
+        const Path fromHereOn = box(centre, {2 * kFar, 2 * kFar});
+        const Tone& tone = tones_.at(bands[i]);
+        print(fill(fromHereOn, tone.base));
+        pieces_.back().stripedEdge += clip(fromHereOn, grown(path, tone.dark, kEdge));
     }
     return *this;
 }
@@ -100,7 +102,7 @@ Svg Toy::Piece::drawn() const {
         const Svg shaded = face + fill(path, kInk, 0.16) + clipShifted(path, -kBevel, face);
         surface = clip(path, face + fill(path, kWhite, 0.42) + clipShifted(path, kBevel, shaded));
     }
-    return grownBy(kEdge, tone.dark) + (isPaired ? twice(surface) : surface) + paintedOver;
+    return grownBy(kEdge, tone.dark) + stripedEdge + (isPaired ? twice(surface) : surface) + paintedOver;
 }
 
 Svg Toy::outline(const Color& color) const {
@@ -189,7 +191,7 @@ Svg roundEye(Point centre, double radius) {
 }
 
 Svg cheek(Point centre, double radius) {
-    return fill(ellipse(centre, {radius, radius * 0.65}), kPink.base, 0.55);
+    return fill(ellipse(centre, {radius, radius * 0.65}), mix(kPink.base, kPink.light, 0.55), 0.9);
 }
 
 Svg grin(Point top, double width) {

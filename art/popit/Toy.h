@@ -59,6 +59,7 @@ private:
         double lineWidth = 0;  ///< Set if the path is a line to follow rather than a shape to fill.
         bool isPaired = false;
         Svg printed;
+        Svg stripedEdge;
         Svg paintedOver;
     };
 

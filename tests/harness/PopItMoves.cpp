@@ -7,7 +7,7 @@
 #include "Classes/PAPopIt.h"
 #include "Classes/PopItTable.h"
 
-namespace brisquel::popItMoves {
+namespace brisquel::popit_moves {
 namespace {
 
 using popit::kBoardsPerTab;
@@ -113,4 +113,4 @@ void choose(Player& player, int board) {
     player.waitUntil([board] { return whichSubLevel == board; }, 1);
 }
 
-}  // namespace brisquel::popItMoves
+}  // namespace brisquel::popit_moves

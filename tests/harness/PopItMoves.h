@@ -4,7 +4,7 @@
 
 // What a player does in the pop-it game, by touches alone.
 
-namespace brisquel::popItMoves {
+namespace brisquel::popit_moves {
 
 /// Opens the game from the main menu and waits until it takes input.
 void open(Player& player);
@@ -33,4 +33,4 @@ void tapUnlock(Player& player, int board);
 /// Scrolls to a board, unlocks it with coins or a video if need be, and waits until it is the one being played.
 void choose(Player& player, int board);
 
-}  // namespace brisquel::popItMoves
+}  // namespace brisquel::popit_moves

@@ -6,7 +6,7 @@
 namespace brisquel {
 namespace {
 
-using namespace popItMoves;
+using namespace popit_moves;
 using testing::AnyOf;
 using testing::ElementsAre;
 

@@ -14,12 +14,12 @@ protected:
 
     void relaunch() {
         launchToMenu();
-        popItMoves::open(*this);
+        popit_moves::open(*this);
         wait(0.1);
     }
 
     static int coins() { return store().getInt("gCoin"); }
-    int readyCount() const { return std::ssize(popItMoves::readyBubbles(*this)); }
+    int readyCount() const { return std::ssize(popit_moves::readyBubbles(*this)); }
     bool showsBoard(int number) const { return shows(format("obj_%d.png", popit::board(number).design)); }
 };
 

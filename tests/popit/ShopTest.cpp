@@ -3,7 +3,7 @@
 namespace brisquel {
 namespace {
 
-using namespace popItMoves;
+using namespace popit_moves;
 
 class ShopTest : public PopItTest {
 protected:
@@ -70,6 +70,16 @@ TEST_F(ShopTest, ASecondPressDoesNotRedirectTheFirst) {
     wait(1.5);
     EXPECT_TRUE(showsBoard(8));
     EXPECT_FALSE(owns(0, 9));
+}
+
+TEST_F(ShopTest, AVideoUnlocksTheBoardThatStartedIt) {
+    scrollTo(*this, 5);
+    tapUnlock(*this, 4);
+    tapUnlock(*this, 5);
+    wait(0.6);
+    finishVideo(true);
+    EXPECT_TRUE(showsBoard(4));
+    EXPECT_FALSE(owns(0, 5));
 }
 
 TEST_F(ShopTest, ATabSwitchDoesNotRedirectASelection) {

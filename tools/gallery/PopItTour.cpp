@@ -5,7 +5,7 @@
 namespace brisquel {
 namespace {
 
-using namespace popItMoves;
+using namespace popit_moves;
 
 const Tour kPopIt("popit", Tour::Screens, [](Photographer& player) {
     player.launchToMenu();
@@ -24,6 +24,7 @@ const Tour kPopIt("popit", Tour::Screens, [](Photographer& player) {
     keepPlaying(player);
 
     choose(player, 8);
+    scrollTo(player, 9);
     tapUnlock(player, 9);
     stored::coins.set(0);
     player.wait(1.0);
@@ -33,6 +34,10 @@ const Tour kPopIt("popit", Tour::Screens, [](Photographer& player) {
     choose(player, 42);
     choose(player, 49);
     player.shoot("second_tab");
+    choose(player, 47);
+    pop(player, 12);
+    player.wait(0.5);
+    player.shoot("half_popped");
 });
 
 void showBoard(Node* cell, int number) {
