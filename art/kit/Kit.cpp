@@ -16,11 +16,6 @@ Paint glossPaint(const Tone& tone) {
                    {0.7, tone.base}});
 }
 
-/// The drawing clipped to the path moved by `offset`.
-Svg clipShifted(const Path& path, Point offset, const Svg& drawing) {
-    return place(offset, clip(path, place(-offset, drawing)));
-}
-
 /// A button's contents in a row round the origin, as large as fits `room`.
 Svg buttonRow(Size room, const ButtonStyle& style) {
     constexpr double kCell = 100;

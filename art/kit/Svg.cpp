@@ -200,6 +200,10 @@ Svg clip(const Path& path, const Svg& drawing) {
     return group("clip-path", define("clipPath", "", cat("<path d='", path, "'/>")), drawing);
 }
 
+Svg clipShifted(const Path& path, Point offset, const Svg& drawing) {
+    return place(offset, clip(path, place(-offset, drawing)));
+}
+
 Svg blur(double radius, const Svg& drawing) {
     return filtered(cat("<feGaussianBlur stdDeviation='", radius, "'/>"), drawing);
 }

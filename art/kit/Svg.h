@@ -83,6 +83,8 @@ Svg stretch(Size factors, const Svg& drawing);
 Svg fade(double opacity, const Svg& drawing);
 /// Only what lies inside the path.
 Svg clip(const Path& path, const Svg& drawing);
+/// Only what lies inside the path moved by `offset`.
+Svg clipShifted(const Path& path, Point offset, const Svg& drawing);
 /// Filters cost a pass over the whole picture: filter a group once rather than each of its members.
 Svg blur(double radius, const Svg& drawing);
 /// The drawing over its soft shadow, which reaches about 3 `depth` below it and 2 `depth` to the sides.

@@ -13,10 +13,6 @@ constexpr double kRim = 13;
 constexpr double kFar = 500;
 constexpr Point kBevel{5, 8};
 
-Svg clipShifted(const Path& path, Point offset, const Svg& drawing) {
-    return place(offset, clip(path, place(-offset, drawing)));
-}
-
 }  // namespace
 
 Toy::Toy(const popit::Board& board, std::vector<Tone> tones) : board_(board), tones_(std::move(tones)) {}
