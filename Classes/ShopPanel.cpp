@@ -128,7 +128,8 @@ void ShopPanel::startDragIfTouched() {
 
 bool ShopPanel::drag(const Touch& touch) {
     if (!isDragged_ || std::abs(location.y - kY) >= kDragBand) return false;
-    targetX_ = strip()->x() + touch.delta().x;
+    // The moves add up, since a mouse reports several within one frame.
+    targetX_ += touch.delta().x;
     return true;
 }
 
@@ -139,8 +140,9 @@ void ShopPanel::update() {
 
     strip()->stopAllActions();
     strip()->setPosition(placeAt(targetX_));
+    targetX_ = strip()->x();
     const float swipe = location.x - std::exchange(previousTouchX_, location.x);
-    const bool isAtAnEnd = targetX_ >= 0 || targetX_ <= leftmost;
+    const bool isAtAnEnd = targetX_ == 0 || targetX_ == leftmost;
     if (std::abs(swipe) > kSwipeDistance && !isAtAnEnd) {
         strip()->run(moveTo(0, placeAt(targetX_ + std::copysign(kScrollStep, swipe))));
     }

@@ -118,6 +118,13 @@ TEST_F(ToyPanelTest, TheStripFollowsTheFingerAndRestsBetweenItsEnds) {
         touchUp(grip);
         EXPECT_EQ(strip->x(), -148 - 200 - 147);
 
+        // A mouse reports many small moves within one frame.
+        touchDown(grip);
+        for (int step = 1; step <= 10; ++step) touchMove(grip + Vec2(2 * step, 0));
+        waitFrames(1);
+        touchUp(grip + Vec2(20, 0));
+        EXPECT_EQ(strip->x(), -148 - 200 - 147 + 20);
+
         for (int swipe = 0; swipe < 4; ++swipe) drag(grip, grip - Vec2(600, 0), 3);
         EXPECT_EQ(strip->x(), -extent);
     }
