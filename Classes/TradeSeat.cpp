@@ -33,13 +33,23 @@ void TradeSeat::addHand(Node* screen, Side side, Hand which) {
 
 void TradeSeat::play(const Gesture& gesture) const {
     Sprite* pressed = buttons[gesture.answer];
-    hands[gesture.hand]->run(
-        sequence(wait(gesture.handDelay), moveTo(gesture.travelSeconds, pressed->position()),
-                 repeat(2, sequence(scaleTo(0.1f, gesture.pressedScale), scaleTo(0.1f, gesture.liftedScale))),
-                 moveTo(gesture.travelSeconds, restingPlaces[gesture.hand])));
+    if (gesture.handDelay > 0) {
+        pressed->run(sequence(wait(gesture.handDelay), call([this, gesture] { moveHand(gesture); })));
+    } else {
+        moveHand(gesture);
+    }
     pressed->run(sequence(wait(gesture.buttonDelay), repeat(2, press(0.9f, 0.1f))));
     rings[gesture.answer]->run(sequence(wait(gesture.ringDelay), fadeIn(0), scaleTo(0.3f, 0.5f),
                                         together(scaleTo(0.3f, 1.1f), fadeOut(0.3f))));
+}
+
+void TradeSeat::moveHand(const Gesture& gesture) const {
+    Sprite* moved = hands[gesture.hand];
+    // Two reaches at once would add up and carry the hand, arm and all, into the middle of the table.
+    moved->stopAllActions();
+    moved->run(sequence(moveTo(gesture.travelSeconds, buttons[gesture.answer]->position()),
+                        repeat(2, sequence(scaleTo(0.1f, gesture.pressedScale), scaleTo(0.1f, gesture.liftedScale))),
+                        moveTo(gesture.travelSeconds, restingPlaces[gesture.hand])));
 }
 
 }  // namespace brisquel

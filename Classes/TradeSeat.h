@@ -38,6 +38,7 @@ public:
 
 private:
     void addHand(Node* screen, Side side, Hand which);
+    void moveHand(const Gesture& gesture) const;
 
     std::array<Sprite*, 3> buttons{};
     std::array<Sprite*, 3> rings{};

@@ -141,6 +141,22 @@ TEST_F(TradeTest, ADecidedTradeStaysDecided) {
     }
 }
 
+TEST_F(TradeTest, TheTradersHandStaysOnItsButtonsWhenTwoRepliesOverlap) {
+    openTable();
+    for (const Toy toy : {Toy{0, 2}, Toy{0, 3}}) trade::offer(*this, toy);
+    tap("down_btn_1.png");
+    wait(1.1);
+    tap("down_btn_2.png");
+    float lowest = INFINITY;
+    for (int frame = 0; frame < 240; ++frame, waitFrames(1)) {
+        for (const Sprite* hand : sprites("hand.png")) {
+            const bool comesFromAbove = hand->anchor().y < 0.5f;
+            if (comesFromAbove) lowest = std::min(lowest, hand->y());
+        }
+    }
+    EXPECT_EQ(lowest, sprite("up_btn_2.png")->y());
+}
+
 TEST_F(TradeTest, TheOverlayWaitsForTheSettingsPopupToClose) {
     for (const TradeAnswer decision : {kRefuse, kDeal}) {
         openTable();
