@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 kEarnedBox{384, 540};
 constexpr int kFlyingCoins = 15;
+constexpr int kCoinZ = 1;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ bool LCTrade::init() {
     buildButtons();
     exits.build(this, 670, 1.9f);
     addConfetti(this);
-    coins.build(this, "coin_partical.png", kFlyingCoins, 1);
+    coins.build(this, "coin_partical.png", kFlyingCoins, kCoinZ);
     posCheck();
     listenForTouches();
     lockInput(1.8f, &LCTrade::keyBackStart);

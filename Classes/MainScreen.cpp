@@ -34,6 +34,10 @@ Action latePopIn() {
     return sequence(wait(0.9f), scaleTo(0.1f, fullScale(1.11f)), scaleTo(0.2f, fullScale()));
 }
 
+Action heartbeat() {
+    return forever(sequence(scaleTo(1, fullScale(1.05f)), scaleTo(1, fullScale()), wait(1)));
+}
+
 Action idleHops(float pause, float height) {
     return forever(easeBounceInOut(sequence(wait(pause), jump(2, height, 2))));
 }
@@ -46,7 +50,7 @@ void pressTopButton(Sprite* button, std::function<void()> action) {
 
 bool MainScreen::init() {
     isPushScene = false;
-    lockInput(1.5f, &MainScreen::setTouchOn);
+    lockInput(1.5f, &MainScreen::keyBackStart);
     addSprite(this, "m_bg.png", kCentre);
     addItem("m_board.png", {kCentre.x, byDevice(600, 550)});
     buildTop();
@@ -72,9 +76,7 @@ void MainScreen::buildTop() {
 void MainScreen::buildGameButtons() {
     popItButton = enter(addItem("play_game_1.png", {768, kGameRowY}), growIn());
     popItButton->setAnchor({1, 0.5f});
-    playButton =
-        enter(addItem("play_game_0.png", {384, byDevice(500, 530)}),
-              sequence(growIn(), forever(sequence(scaleTo(1, fullScale(1.05f)), scaleTo(1, fullScale()), wait(1)))));
+    playButton = enter(addItem("play_game_0.png", {384, byDevice(500, 530)}), sequence(growIn(), heartbeat()));
     miniGameIcon = enter(addItem("mini_game_icon.png", {80, kGameRowY}), growIn());
 }
 

@@ -18,6 +18,8 @@ private:
     Sprite* addItem(const std::string& picture, Vec2 position);
     Sprite* addTopButton(const std::string& picture, float across);
 
+    /// No game lies under the menu, so its lock ends as a game's does.
+    void keyBackStart() { setTouchOn(); }
     void pressMainButtons();
     void pressGameButton(Sprite* button, int game);
     void pressMiniGameButton(Sprite* button, void (*open)());

@@ -3,9 +3,19 @@
 #include "Classes/StoreLinks.h"
 
 namespace brisquel {
+namespace {
+
+constexpr int kMostOpenings = 2;
+constexpr int kFilledStarZ = 1;
+
+}  // namespace
+
+bool RateUsPopup::hasOpeningsLeft() {
+    return stored::rateUsOpenings.get() < kMostOpenings;
+}
 
 bool RateUsPopup::mayBeOffered() {
-    return stored::rateUsOpenings.get() < 2 && !stored::hasRated.get();
+    return hasOpeningsLeft() && !stored::hasRated.get();
 }
 
 bool RateUsPopup::init() {
@@ -26,7 +36,7 @@ void RateUsPopup::buildStars() {
     for (int star = 0; star < kStars; ++star) {
         const Vec2 place{160 + 110 * star, 615};
         emptyStars[star] = enter(addSprite(this, "star_2.png", place), stampIn(0));
-        filledStars[star] = addSprite(this, "star_1.png", place, 1);
+        filledStars[star] = addSprite(this, "star_1.png", place, kFilledStarZ);
         filledStars[star]->setScale(0);
     }
 }
@@ -64,18 +74,11 @@ void RateUsPopup::fillStarsUpTo(int star) {
 
 void RateUsPopup::rate(float delay) {
     stored::hasRated.set(true);
-    run(sequence(wait(delay), call([this] {
-                     isOpen.lower();
-                     requestReview();
-                     closeFun();
-                 })));
+    run(sequence(wait(delay), call([this] { isOpen.lower(); }), call(requestReview), call([this] { closeFun(); })));
 }
 
 void RateUsPopup::dismiss(float delay) {
-    run(sequence(wait(delay), call([this] {
-                     isOpen.lower();
-                     closeFun();
-                 })));
+    run(sequence(wait(delay), call([this] { isOpen.lower(); }), call([this] { closeFun(); })));
 }
 
 void RateUsPopup::closeFun() {

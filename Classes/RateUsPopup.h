@@ -10,7 +10,9 @@ namespace brisquel {
 /// Asks the player to rate the app. A game adds it over itself at kRateUsZ; it removes itself.
 class RateUsPopup : public Layer, public Screen<RateUsPopup> {
 public:
-    /// Whether it may still be offered: it comes twice at most, and never after a rating.
+    /// It comes twice at most.
+    static bool hasOpeningsLeft();
+    /// Whether it has openings left and the player has not rated yet.
     static bool mayBeOffered();
 
     bool init() override;

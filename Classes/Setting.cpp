@@ -134,11 +134,11 @@ void Setting::settingClose() {
 void Setting::close() {
     dimmer->setOpacity(kPressed);
     playEffect(kPopupCloseSound);
-    run(sequence(wait(0.1f), call([this] {
-                     isTilePair = isWtrSort = false;
-                     setTouchOn();
-                 }),
-                 scaleBy(0.1f, 1.1f), scaleTo(0.1f, 0), removeSelf()));
+    const auto resumeGame = [this] {
+        isTilePair = isWtrSort = false;
+        setTouchOn();
+    };
+    run(sequence(wait(0.1f), call(resumeGame), popOut(0), removeSelf()));
 }
 
 }  // namespace brisquel

@@ -10,6 +10,7 @@ constexpr Vec2 kLiftedShadow{-20, -20};
 constexpr Vec2 kLandedShadow{-10, -10};
 constexpr int kLiftedShadowOpacity = 70;
 constexpr int kLandedShadowOpacity = 30;
+constexpr int kShadowZ = -1;
 
 /// The three ways in which a toy squashes, as scales. Being picked up takes only the first two of each.
 constexpr std::array<std::array<Vec2, 4>, 3> kSquashes{{
@@ -31,7 +32,7 @@ Action wobble(int squash, Vec2 lastBounce, float endScale) {
 TableToy add(Node* screen, Toy toy, Vec2 position, Vec2 shadowOffset) {
     Sprite* sprite = addSprite(screen, toy.tablePicture(), position);
     sprite->setTag(toy.id());
-    Sprite* shadow = addSprite(sprite, toy.tablePicture(), sprite->middle() + shadowOffset, -1);
+    Sprite* shadow = addSprite(sprite, toy.tablePicture(), sprite->middle() + shadowOffset, kShadowZ);
     shadow->setColor(kBlack);
     shadow->setOpacity(kLiftedShadowOpacity);
     return {toy, sprite, shadow};

@@ -2,6 +2,7 @@
 
 #include "Classes/Routes.h"
 #include "Classes/Setting.h"
+#include "Classes/TradeExits.h"
 
 namespace brisquel {
 namespace {
@@ -93,7 +94,8 @@ bool Trade::onTouchesBegan(const Touch& touch) {
         clickedSound();
         settingsButton->run(sequence(press(), call([this] { openSettings(); }), wait(1.0f)));
     } else if (isTappedReady(popItButton)) {
-        leaveForPopIt();
+        pressToLeave(this, popItButton);
+        openPopIt();
     } else if (answer != kTradeAnswers.end()) {
         if (!isDecided) pressAnswer(*answer);
     } else if (!isPanelClosed) {
@@ -124,13 +126,6 @@ void Trade::openSettings() {
     panel.strips().stopDrag();
     if (draggedToy) returnToy();
     Setting::openOver(this);
-}
-
-void Trade::leaveForPopIt() {
-    clickedSound();
-    popItButton->run(sequence(markedPress(), wait(1.0f)));
-    setInputEnabled(false);
-    openPopIt();
 }
 
 void Trade::weigh(int value, float delay) {

@@ -29,7 +29,6 @@ private:
     void buildEffects();
     static bool takesInput() { return !isPushScene && !isRateUsPopup; }
     void openSettings();
-    void leaveForPopIt();
     /// Shows the totals, and after `delay` moves the balance arrow by `value`: up is towards the trader.
     void weigh(int value, float delay);
 

@@ -23,6 +23,13 @@ void openOfferedMiniGame() {
 
 }  // namespace
 
+void pressToLeave(Layer* screen, Node* button) {
+    playEffect(kTapSound);
+    button->run(sequence(markedPress(), wait(1.0f)));
+    setGlobalInput(false);
+    screen->setKeypadEnabled(false);
+}
+
 void TradeExits::build(Layer* owner, float height, float delay) {
     overlay = owner;
     const int offered = stored::offeredMiniGame.get() % kTilePair + 1;
@@ -35,10 +42,7 @@ void TradeExits::build(Layer* owner, float height, float delay) {
 
 void TradeExits::pressIfTouched() const {
     if (isTappedReady(popItButton)) {
-        playEffect(kTapSound);
-        popItButton->run(sequence(markedPress(), wait(1.0f)));
-        setGlobalInput(false);
-        overlay->setKeypadEnabled(false);
+        pressToLeave(overlay, popItButton);
         whichLevel = kPopItGame;
         openPopIt();
     } else if (isTappedReady(miniGameButton)) {

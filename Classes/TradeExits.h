@@ -4,6 +4,9 @@
 
 namespace brisquel {
 
+/// The press of a button that leaves `screen` at once: it is heard and seen, and all input goes off.
+void pressToLeave(Layer* screen, Node* button);
+
 /// The ways out of the trading game that both of its overlays offer: the pop-it game, one of the other three games in
 /// turn, and the back key to the main menu.
 class TradeExits {

@@ -12,6 +12,10 @@ namespace {
 /// The rate-us popup comes with the last of every so many deals.
 constexpr int kDealsPerRateUsTurn = 6;
 
+bool isRateUsTurn() {
+    return RateUsPopup::mayBeOffered() && stored::tradesFinished.get() % kDealsPerRateUsTurn == kDealsPerRateUsTurn - 1;
+}
+
 /// An edge of the room in which a toy may be, and where a toy that has crossed it is put back.
 struct Edge {
     float limit;
@@ -133,12 +137,12 @@ void Trade::logic() {
     coinCounter.plate->setScale(0);
     popItButton->setScale(0);
     const auto openOverlay = [this] { addChild(LCTrade::create(), kOverlayZ); };
-    if (RateUsPopup::mayBeOffered() && stored::tradesFinished.get() % kDealsPerRateUsTurn == kDealsPerRateUsTurn - 1) {
-        run(sequence(wait(1.0f), call(openOverlay), wait(1.0f),
-                     call([this] { addChild(RateUsPopup::create(), kRateUsZ); })));
+    const auto askForRating = [this] { addChild(RateUsPopup::create(), kRateUsZ); };
+    if (isRateUsTurn()) {
+        run(sequence(wait(1.0f), call(openOverlay), wait(1.0f), call(askForRating)));
         return;
     }
-    if (stored::rateUsOpenings.get() < 2) stored::tradesFinished.add(1);
+    if (RateUsPopup::hasOpeningsLeft()) stored::tradesFinished.add(1);
     openOverlay();
 }
 

@@ -21,9 +21,7 @@ bool TradeRejct::init() {
 bool TradeRejct::onTouchesBegan(const Touch&) {
     if (isRateUsPopup) return true;
     if (isTappedReady(nextButton)) {
-        clickedSound();
-        nextButton->run(sequence(markedPress(), wait(1.0f)));
-        setInputEnabled(false);
+        pressToLeave(this, nextButton);
         openTrade();
     } else {
         exits.pressIfTouched();
