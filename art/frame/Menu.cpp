@@ -58,7 +58,7 @@ Svg toys() {
     const Svg twinkles = sparkle({-346, -180}, 24) + sparkle({-352, -40}, 13, kYellow.light) +
                          sparkle({350, -130}, 20) + sparkle({334, -232}, 14, kYellow.light) + sparkle({-176, 232}, 15) +
                          sparkle({180, 236}, 18);
-    return shadow(place({0, 22}, heartPopIt(), 0.92) + friends, 7) + twinkles;
+    return shadow(place({0, 32}, heartPopIt(), 0.89) + friends, 7) + twinkles;
 }
 
 /// Rolling bands of colour that fill a picture of `size` from about `top` down.

@@ -45,22 +45,26 @@ Svg arm() {
                                              stretch({-1, 1}, hand({}, kHandLength)));
 }
 
-/// It hangs from the tip of its tail, under the button that the trader presses.
-void addSpeech(Catalog& catalog, const std::string& name, const Answer& answer, const std::string& words) {
-    const Path balloon = box({0, 10}, {310, 104}, 44) + roundedPolygon({{0, -76}, {30, -36}, {-30, -36}}, 6);
+/// It hangs from the tip of its tail, under the button that the trader presses, with its body `shift` to the right.
+void addSpeech(Catalog& catalog, const std::string& name, const Answer& answer, const std::string& words,
+               double shift = 0) {
+    const Path balloon = box({shift, 10}, {310, 104}, 44) + roundedPolygon({{0, -76}, {30, -36}, {-30, -36}}, 6);
     const Svg mark =
         plastic(circle({-102, 8}, 32), answer.tone, {3, 2.5, 3}) + icon({-102, 8}, answer.icon, 44, answer.tone.dark);
-    catalog.centred(name, {340, 164},
-                    shadow(plastic(balloon, {kWhite, kWhite, answer.tone.dark}, {4, 4, 0}), 3) + mark +
-                        text({40, 10}, words, {.size = 46, .paint = kInk, .maxWidth = 196}));
+    const Svg message = mark + text({40, 10}, words, {.size = 46, .paint = kInk, .maxWidth = 196});
+    catalog.centred(
+        name, {340 + 2 * shift, 164},
+        shadow(plastic(balloon, {kWhite, kWhite, answer.tone.dark}, {4, 4, 0}), 3) + place({shift, 0}, message));
 }
 
 const Collection kSeats([](Catalog& catalog) {
     addAnswerButtons(catalog);
     catalog.picture("hand.png", kArm, arm());
     addSpeech(catalog, "add_more_pop.png", kAsk, "Add more!");
-    addSpeech(catalog, "trade_pop.png", kDeal, "Let's trade!");
-    addButton(catalog, "setting_btn.png", {92, 92}, {.tone = kPurple, .icon = Icon::kGear});
+    // Shifted clear of the trader's portrait.
+    addSpeech(catalog, "trade_pop.png", kDeal, "Let's trade!", 52);
+    // On a phone the picture reaches the top of the screen.
+    addButton(catalog, "setting_btn.png", {92, 92}, {.tone = kPurple, .icon = Icon::kGear}, {5, 5});
 });
 
 }  // namespace
