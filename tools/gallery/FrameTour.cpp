@@ -8,6 +8,11 @@ const Tour kFrame("frame", Tour::Screens, [](Photographer& player) {
     player.shoot("splash");
     player.launchToMenu();
     player.shoot("menu");
+
+    stored::coins.set(88888);
+    stored::sound.set(false);
+    player.launchToMenu();
+    player.shoot("menu_rich_and_silent");
 });
 
 }  // namespace

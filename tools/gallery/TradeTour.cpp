@@ -40,6 +40,9 @@ void shootHaggling(Photographer& player) {
     player.pressBack();
     player.wait(1);
     player.shoot("settings");
+    for (const Sprite* lever : player.sprites("s_on_btn.png")) player.tap(lever);
+    player.wait(0.5);
+    player.shoot("settings_off");
     player.pressBack();
     player.wait(0.5);
     trade::answer(player, kRefuse);
@@ -63,7 +66,9 @@ void shootRichPlayer(Photographer& player) {
     trade::waitForOverlay(player);
     player.wait(0.5);
     player.shoot("rate_us");
-    player.tap("later_btn.png");
+    player.tap(player.sprites("star_2.png")[3]);
+    player.wait(0.6);
+    player.shoot("rate_us_stars");
     player.wait(2);
     player.shoot("deal_rich");
 }
