@@ -10,7 +10,7 @@ namespace {
 
 constexpr VideoOffer::Look kHintOffer{"free_hint_pop.png", "watch_now_btn.png", {384, 350}, {650, 820}};
 constexpr VideoOffer::Look kSkipOffer{"skip_lvl_pop.png", "skip_lvl_btn1.png", {384, 455}, {640, 730}};
-constexpr float kBadgeMargin = 14;
+constexpr float kBadgeMargin = 9;
 
 }  // namespace
 

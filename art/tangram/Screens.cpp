@@ -21,14 +21,17 @@ Svg flower(Point centre, const Tone& tone) {
                                                 fill(circle({}, 6), kWhite)));
 }
 
-/// Pale where the outline lies. The list of modes ends on the straight edge of the lawn.
+/// Pale where the outline lies. The list of modes ends on the lawn's border: on a tall phone at its upper edge, on
+/// a phone at its lower one.
 Svg meadow() {
     constexpr double kLawnTop = 1181;
+    constexpr double kBorder = 19;
     Svg scene = fill(box({384, 683}, {768, 1366}), linear({{0, "#86d8ff"}, {0.4, "#b4dcff"}, {0.8, "#e2ccff"}}));
     scene += cloud({90, 250}, 1) + cloud({700, 330}, 0.8) + cloud({420, 160}, 0.6) + cloud({30, 760}, 0.7) +
              cloud({730, 850}, 1);
     scene += fill(ellipse({150, 1200}, {420, 190}) + ellipse({660, 1200}, {380, 165}), "#c4f2a8");
     scene += fill(box({384, kLawnTop + 100}, {768, 200}), linear({{0, kGreen.light}, {1, kGreen.base}}));
+    scene += fill(box({384, kLawnTop + kBorder / 2}, {768, kBorder}), mix(kGreen.light, kGreen.base, 0.6));
     for (int index = 0; index < 12; ++index) {
         const Point spot{38 + 63 * index, kLawnTop + 48 + index * 47 % 110};
         scene += flower(spot, std::array{kPink, kYellow, kPurple, kOrange}[index % 4]);
@@ -46,7 +49,7 @@ void addPanel(Catalog& catalog, const std::string& name, double height, const Sv
 }
 
 Svg topBar() {
-    const Path plate = box({0, 27}, {254, 104}, 30);
+    const Path plate = box({0, 28}, {254, 92}, 28);
     return shadow(plastic(box({0, -40}, {800, 266}, 56), kPurple, {8, 3, 0}), 4) + grown(plate, kPurple.light, 2.5) +
            fill(plate, kNight.base);
 }
@@ -73,9 +76,9 @@ void addPlayScene(Catalog& catalog) {
     addButton(catalog, "bbl_setting_btn.png", kButton, {.tone = kOrange, .icon = Icon::kGear});
     addButton(catalog, "replay_btn.png", kButton, {.tone = kGreen, .icon = Icon::kReplay});
     addButton(catalog, "skip_lvl_btn.png", kButton, {.tone = kPink, .icon = Icon::kSkip});
-    addButton(catalog, "b_hint_icon.png", {92, 96}, {.tone = kBlue, .art = place({}, bulb(), 1.25)});
-    catalog.centred("b_hint_round.png", {60, 60},
-                    fill(circle({}, 29), kWhite) + fill(circle({}, 26), linear({{0, kRed.base}, {1, kRed.dark}})));
+    addButton(catalog, "b_hint_icon.png", {88, 96}, {.tone = kBlue, .art = place({0, 3}, bulb(), 1.15)});
+    catalog.centred("b_hint_round.png", {52, 52},
+                    fill(circle({}, 25.5), kWhite) + fill(circle({}, 23), linear({{0, kRed.base}, {1, kRed.dark}})));
     catalog.picture("b_coin_btn.png", {168, 56}, counterPill({94, 28}, {148, 48}, kNight) + coin({28, 28}, 28));
     catalog.centred("lc_patti.png", {580, 96},
                     plastic(box({0, -1}, {570, 80}, kRound), {kPurple.base, kPurple.dark, kNight.dark}, {5, 3, 0}) +
@@ -158,7 +161,7 @@ void addModeSelection(Catalog& catalog) {
     addButton(catalog, "back_btn.png", {96, 96}, {.tone = kOrange, .icon = Icon::kBack});
     catalog.centred("mode_tag.png", {520, 90}, text({0, -2}, "Bubble Tangram", {66, kPurple.dark, kWhite, 500}));
     // Its lower edge is where the list begins; it reaches up past the top of a tall phone.
-    catalog.centred("mode_patti.png", {768, 380}, shadow(plastic(box({0, -105}, {900, 230}), kPurple, {8, 3, 0}), 4));
+    catalog.centred("mode_patti.png", {768, 380}, shadow(plastic(box({0, -114}, {900, 230}), kPurple, {8, 3, 0}), 4));
     for (int mode = 0; mode < tangram::kModeCount; ++mode) {
         catalog.centred(cat("mode_btn_", mode + 1, ".png"), {700, 192}, modeCard(mode, false));
         if (mode < tangram::kFreeModes) continue;

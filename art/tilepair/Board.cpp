@@ -24,22 +24,20 @@ Svg booster(const Tone& tone, Icon which) {
     return button({0, -14}, {128, 128}, {.tone = tone, .icon = which, .radius = kRound}) + place({0, 54}, price);
 }
 
-/// Ice that creeps in from the left side of a picture of `size`.
-Svg frost(Size size) {
-    Svg ice = fill(box(size / 2, size),
-                   linear({{0, kWhite, 0.7}, {0.3, kBlue.light, 0.3}, {1, kBlue.light, 0}}, {0, 0}, {1, 0}));
-    for (int shard = 0; shard * 38 < size.y + 38; ++shard) {
-        const double y = shard * 38;
-        const Point tip{26 + shard * 37 % 40, y + shard * 13 % 30 - 15};
-        ice += fill(polygon({{0, y - 32}, tip, {0, y + 32}}), kBlue.light, 0.6) +
-               fill(polygon({{0, y - 32}, tip, {0, y}}), kWhite, 0.75);
+/// A garland of ice for the left side. Phones show a little more than the picture covers, so nothing on it ends in a
+/// straight edge; and it keeps clear of the two rows of buttons.
+Svg frost() {
+    constexpr int kFlakes = 13;
+    Svg mist;
+    Svg ice;
+    for (int flake = 0; flake < kFlakes; ++flake) {
+        const bool isLarge = flake % 2 == 0;
+        const Point spot{isLarge ? 48 : 34, 200 + flake * 65};
+        mist += fill(ellipse({46, spot.y}, {46, 90}), radial({{0, kWhite, 0.45}, {1, kBlue.light, 0}}));
+        ice += place(spot, icon({}, Icon::kSnowflake, isLarge ? 72 : 42, kBlue.base), 1, 23 * flake);
+        if (!isLarge) ice += sparkle(spot + Point{42, flake * 7 % 20 - 10}, 12);
     }
-    // The flakes keep clear of the two rows of buttons.
-    for (int flake = 0; flake < 8; ++flake) {
-        const Svg crystal = icon({}, Icon::kSnowflake, 34 + flake * 11 % 24, kBlue.base);
-        ice += place({34 + flake * 29 % 24, 210 + flake * 108}, crystal, 1, 23 * flake);
-    }
-    return ice;
+    return mist + ice;
 }
 
 void addTopRow(Catalog& catalog) {
@@ -48,7 +46,7 @@ void addTopRow(Catalog& catalog) {
     catalog.centred("p_star.png", {48, 48}, star({}, 23));
     catalog.centred("timer_btn.png", {216, 76}, well({216, 76}, kPurple));
     catalog.centred("p_timer_icon.png", {76, 76}, ball({}, 37, kBlue) + icon({}, Icon::kClock, 54, kBlue.dark));
-    catalog.centred("gems_btn.png", {200, 76}, place({-6, 0}, well({188, 68}, kPurple)) + gem({65, 0}, 34));
+    catalog.centred("gems_btn.png", {200, 76}, place({-10, 0}, well({180, 68}, kPurple)) + gem({62, 0}, 30));
     addButton(catalog, "gems_plus_btn.png", {56, 56}, {.icon = Icon::kPlus, .radius = kRound});
 }
 
@@ -68,7 +66,7 @@ void addBottomRow(Catalog& catalog) {
 
 const Collection kBoard([](Catalog& catalog) {
     catalog.picture("p_bg.png", {768, 1366}, backdrop({768, 1366}, "#1f6fc4", "#12a5a8", 0.07));
-    catalog.picture("ws_fnow_hint_use.png", {150, 1330}, frost({150, 1330}));
+    catalog.picture("ws_fnow_hint_use.png", {100, 1330}, frost());
     addTopRow(catalog);
     addBottomRow(catalog);
 });
