@@ -6,19 +6,10 @@
 namespace brisquel {
 namespace {
 
-constexpr int kLevelsPerChest = 8;
-constexpr float kPercentPerLevel = 100.0f / kLevelsPerChest;
 constexpr int kConfettiZ = 1000;
 
 Action growIn(float delay) {
     return sequence(wait(delay), scaleTo(0.1f, 1));
-}
-
-/// Returns how many levels now count towards the chest, from 1 to kLevelsPerChest.
-int countTowardsChest() {
-    const int levelsWon = stored::hintChestProgress.get() % kLevelsPerChest + 1;
-    stored::hintChestProgress.set(levelsWon);
-    return levelsWon;
 }
 
 }  // namespace
@@ -26,14 +17,13 @@ int countTowardsChest() {
 bool LCBblTangram::init() {
     isPushScene = true;
     lockInput(1.0f, &LCBblTangram::keyBackStart);
-    const int levelsWon = countTowardsChest();
-    isChestDue = levelsWon == kLevelsPerChest;
+    const auto chestProgress = ChestProgress::countLevel(stored::hintChestProgress);
     stored::tangramProgress(whichBblLevel).add(1);
     addDimmer(this);
     addDimmer(this)->setOpacity(kDimmed);
     buildPraise();
-    buildChestBar(levelsWon);
-    buildButtons();
+    buildChestBar(chestProgress);
+    buildButtons(chestProgress.isFull());
     playEffect("level_complete.mp3");
     addConfetti(this, kConfettiZ);
     listenForTouches();
@@ -48,21 +38,17 @@ void LCBblTangram::buildPraise() {
     enter(addLabel(praiseBanner, "Keep Playing...", 42, below - Vec2(0, 100)), growIn(0.5f));
 }
 
-void LCBblTangram::buildChestBar(int levelsWon) {
+void LCBblTangram::buildChestBar(ChestProgress progress) {
     Sprite* chestBar = enter(addSprite(this, "l_progress_bar.png", {384, 450}), stampIn(0.6f));
     const Vec2 above{chestBar->width() / 2, chestBar->height() + 30};
     enter(addLabel(chestBar, "Open the treasure chest", 30, above), growIn(0.9f));
 
-    const float percent = levelsWon * kPercentPerLevel;
-    auto* chestFill = chestBar->add<ProgressBar>("l_progress.png", ProgressBar::Grows::Up);
-    chestFill->setPosition(chestBar->middle());
-    chestFill->setPercentage(percent - kPercentPerLevel);
-    chestFill->run(sequence(wait(0.6f), progressTo(0.3f, percent)));
+    ProgressBar* chestFill = progress.addBar(chestBar, "l_progress.png", ProgressBar::Grows::Up, 0.6f);
     const Vec2 top{chestFill->width() / 2, chestFill->height() - 30};
-    enter(addLabel(chestFill, format("%.0f %%", percent), 35, top), growIn(1.0f));
+    enter(addLabel(chestFill, progress.text(), 35, top), growIn(1.0f));
 }
 
-void LCBblTangram::buildButtons() {
+void LCBblTangram::buildButtons(bool isChestDue) {
     nextButton = addSprite(this, "tr_next_level_btn.png", {384, 200});
     enter(nextButton, isChestDue ? sequence(wait(1.3f), call([this] { funHintPopup(); })) : stampIn(1.3f));
     popItButton = enter(addSprite(this, "play_game_1.png", {kDesignSize.x, 690}), stampIn(1.1f));
@@ -70,11 +56,11 @@ void LCBblTangram::buildButtons() {
 }
 
 void LCBblTangram::onKeyReleased(Key key) {
-    if (key == Key::Back && mayLeave()) openMainMenu();
+    if (key == Key::Back && !isRateUsPopup) openMainMenu();
 }
 
 bool LCBblTangram::onTouchesBegan(const Touch&) {
-    if (!mayLeave()) return true;
+    if (isRateUsPopup) return true;
     if (isTapped(nextButton)) {
         playEffect(kButtonSound);
         nextButton->run(press());
@@ -89,7 +75,6 @@ bool LCBblTangram::onTouchesBegan(const Touch&) {
 }
 
 void LCBblTangram::funHintPopup() {
-    isChestDue = false;
     const RewardChest::Style style{.glowY = byDevice(760.0f, 660.0f),
                                    .raysOffset = {0, -50},
                                    .titleDrop = 150,

@@ -14,17 +14,14 @@ public:
 
 private:
     void buildPraise();
-    void buildChestBar(int levelsWon);
-    void buildButtons();
-    /// Leaving before a chest that is due has appeared would forfeit it.
-    bool mayLeave() const { return !isRateUsPopup && !isChestDue; }
+    void buildChestBar(ChestProgress progress);
+    void buildButtons(bool isChestDue);
     void funHintPopup();
     void giveHints(RewardChest::Outcome outcome);
 
     Sprite* nextButton = nullptr;
     Sprite* popItButton = nullptr;
     RewardChest chest;
-    bool isChestDue = false;
 };
 
 }  // namespace brisquel

@@ -7,8 +7,6 @@
 namespace brisquel {
 namespace {
 
-constexpr int kLevelsPerChest = 8;
-constexpr float kPercentPerLevel = 100.0f / kLevelsPerChest;
 constexpr int kChestGems = 100;
 constexpr Color kGrey{73, 73, 73};
 
@@ -16,13 +14,6 @@ constexpr int kGemCounterZ = 160;
 constexpr int kPackZ = 200;
 constexpr int kConfettiZ = 1000;
 constexpr int kFlyingGemZ = 1001;
-
-/// Counts the finished level towards the chest, and returns the count.
-int advanceChestProgress() {
-    const int steps = stored::gemChestProgress.get() % kLevelsPerChest + 1;
-    stored::gemChestProgress.set(steps);
-    return steps;
-}
 
 /// Unlocks the next pack and returns its first picture.
 int unlockPack() {
@@ -39,15 +30,14 @@ bool LCTilePair::init() {
     isPushScene = true;
     playEffect("level_complete.mp3");
     stored::tileLevel.add(1);
-    const int chestSteps = advanceChestProgress();
-    isChestDue = chestSteps == kLevelsPerChest;
+    chestProgress = ChestProgress::countLevel(stored::gemChestProgress);
     levelGems = 5 + randomBelow(6);
 
     setScale(1.07f);
     addDimmer(this);
     gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
     enter(gemCounter.plate, stampIn(0.1f));
-    buildChestBar(buildPanel(), chestSteps);
+    buildChestBar(buildPanel());
     buildButtons();
     for (Sprite*& gem : flyingGems) gem = addSprite(this, "gems_collect_animation.png", parkingSpot(), kFlyingGemZ);
     addConfetti(this, kConfettiZ);
@@ -58,26 +48,22 @@ bool LCTilePair::init() {
 }
 
 Sprite* LCTilePair::buildPanel() {
-    Sprite* panel = enter(addSprite(this, "level_com_pop.png", {384, 600}), stampIn(0.3f));
-    const Vec2 middle = panel->middle();
-    enter(addLabel(panel, format("LEVEL %d", whichLevel + 1), 45, middle + Vec2(0, 80), kGrey), stampIn(0.7f));
-    enter(addLabel(panel, "KEEP PLAYING", 45, middle + Vec2(0, 20), kGrey), stampIn(0.9f));
-    Sprite* gemsIcon = enter(addSprite(panel, "l_gems.png", middle - Vec2(0, 80)), stampIn(1.1f));
+    Sprite* completePopup = enter(addSprite(this, "level_com_pop.png", {384, 600}), stampIn(0.3f));
+    const Vec2 middle = completePopup->middle();
+    enter(addLabel(completePopup, format("LEVEL %d", whichLevel + 1), 45, middle + Vec2(0, 80), kGrey), stampIn(0.7f));
+    enter(addLabel(completePopup, "KEEP PLAYING", 45, middle + Vec2(0, 20), kGrey), stampIn(0.9f));
+    Sprite* gemsIcon = enter(addSprite(completePopup, "l_gems.png", middle - Vec2(0, 80)), stampIn(1.1f));
     addLabel(gemsIcon, std::to_string(levelGems), 55, gemsIcon->middle() + Vec2(33, 0), kGrey);
-    return panel;
+    return completePopup;
 }
 
-void LCTilePair::buildChestBar(Sprite* panel, int steps) {
-    const float percentage = steps * kPercentPerLevel;
-    Sprite* back = addSprite(panel, "progress_back1.png", {panel->middle().x - 45, 210});
+void LCTilePair::buildChestBar(Sprite* completePopup) {
+    Sprite* back = addSprite(completePopup, "progress_back1.png", {completePopup->middle().x - 45, 210});
     const Vec2 middle = back->middle();
-    ProgressBar* bar = back->add<ProgressBar>("progress1.png", ProgressBar::Grows::Right);
-    bar->setPosition(middle);
-    bar->setPercentage(percentage - kPercentPerLevel);
-    bar->run(sequence(wait(1.3f), progressTo(0.3f, percentage)));
+    chestProgress.addBar(back, "progress1.png", ProgressBar::Grows::Right, 1.3f);
     enter(addSprite(back, "gift_box.png", {back->width() + 40, middle.y + 7}), stampIn(1.6f));
     enter(addLabel(back, "Open the treasure chest", 27, middle + Vec2(-10, 40), kGrey), stampIn(1.3f));
-    enter(addLabel(back, format("%.0f %%", percentage), 28, middle + Vec2(30, 0)), stampIn(1.3f));
+    enter(addLabel(back, chestProgress.text(), 28, middle + Vec2(30, 0)), stampIn(1.3f));
 }
 
 void LCTilePair::buildButtons() {
@@ -90,7 +76,7 @@ void LCTilePair::buildButtons() {
 void LCTilePair::offerWhatIsDue() {
     if (tilepair::isPackDue(whichLevel, stored::topPicture.get())) {
         run(sequence(wait(2.0f), call([this] { funNewPack(); })));
-    } else if (isChestDue) {
+    } else if (chestProgress.isFull()) {
         run(sequence(wait(2.0f), call([this] { funHintPopup(); })));
     } else {
         stampButtonsIn(2.0f, 2.1f);
@@ -123,17 +109,21 @@ bool LCTilePair::onTouchesBegan(const Touch&) {
 void LCTilePair::pressNext() {
     playEffect(kButtonSound);
     setInputEnabled(false);
-    const auto payLevel = [this] { flyGems({335.87f, 519.07f}, levelGems); };
-    nextButton->run(sequence(press(), call(payLevel), wait(1.5f), call([] { fadeTo(TilePair::createScene()); })));
+    const auto openNextBoard = [] { fadeTo(TilePair::createScene()); };
+    nextButton->run(sequence(press(), call([this] { payLevel(); }), wait(1.5f), call(openNextBoard)));
 }
 
-void LCTilePair::flyGems(Vec2 from, int paidOnLanding) {
+void LCTilePair::payLevel() {
+    flyGems({335.87f, 519.07f}, [this] {
+        stored::gems.add(levelGems);
+        gemCounter.refresh();
+    });
+}
+
+void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {
     flyInTurn(flyingGems, from, gemCounter.gemPosition());
     playEffect("collect.mp3");
-    gemCounter.label->run(sequence(wait(0.9f), call([this, paidOnLanding] {
-                                       stored::gems.add(paidOnLanding);
-                                       gemCounter.refresh();
-                                   })));
+    gemCounter.label->run(sequence(wait(0.9f), call(std::move(onLanded))));
 }
 
 void LCTilePair::funHintPopup() {
@@ -146,11 +136,13 @@ void LCTilePair::funHintPopup() {
                                    .collectDrop = 200,
                                    .rewardText = "GET 100 GEMS",
                                    .doubledText = "GET 200 GEMS"};
-    const auto pay = [this](RewardChest::Outcome outcome) {
-        stored::gems.add(outcome == RewardChest::Outcome::Doubled ? 2 * kChestGems : kChestGems);
-        flyGems({384, 630}, 0);
-    };
-    chest.funHintPopup(this, style, pay, [this] { stampButtonsIn(0.5f, 0.7f); });
+    const auto onOpened = [this](RewardChest::Outcome outcome) { payChest(outcome); };
+    chest.funHintPopup(this, style, onOpened, [this] { stampButtonsIn(0.5f, 0.7f); });
+}
+
+void LCTilePair::payChest(RewardChest::Outcome outcome) {
+    stored::gems.add(outcome == RewardChest::Outcome::Doubled ? 2 * kChestGems : kChestGems);
+    flyGems({384, 630}, [this] { gemCounter.refresh(); });
 }
 
 void LCTilePair::funNewPack() {
@@ -178,7 +170,7 @@ void LCTilePair::funNewPackClam() {
 
 void LCTilePair::closePack() {
     pack.remove();
-    if (!isChestDue) return stampButtonsIn(0.5f, 0.7f);
+    if (!chestProgress.isFull()) return stampButtonsIn(0.5f, 0.7f);
     setKeypadEnabled(false);
     run(sequence(wait(1.0f), call([this] { funHintPopup(); })));
 }

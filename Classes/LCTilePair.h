@@ -18,14 +18,16 @@ public:
 
 private:
     Sprite* buildPanel();
-    void buildChestBar(Sprite* panel, int steps);
+    void buildChestBar(Sprite* completePopup);
     void buildButtons();
     void offerWhatIsDue();
     void stampButtonsIn(float homeDelay, float nextDelay);
     void pressNext();
-    void flyGems(Vec2 from, int paidOnLanding);
+    void payLevel();
+    void flyGems(Vec2 from, std::function<void()> onLanded);
 
     void funHintPopup();
+    void payChest(RewardChest::Outcome outcome);
     void funNewPack();
     void funNewPackClam();
     void closePack();
@@ -35,7 +37,7 @@ private:
     Sprite* nextButton = nullptr;
     std::array<Sprite*, 10> flyingGems{};
     int levelGems = 0;  ///< Paid only by the next button.
-    bool isChestDue = false;
+    ChestProgress chestProgress;
 
     RewardChest chest;
     ModalPopup pack;

@@ -8,12 +8,31 @@ namespace {
 
 constexpr int kChestZ = 150;
 constexpr float kPopDelay = 0.3f;
+constexpr float kPercentPerLevel = 100.0f / ChestProgress::kLevelsPerChest;
 
 void pressButton(Button* button) {
     button->run(sequence(press(), wait(0.1f)));
 }
 
 }  // namespace
+
+ChestProgress ChestProgress::countLevel(const stored::Int& counter) {
+    counter.set(counter.get() % kLevelsPerChest + 1);
+    return {counter.get()};
+}
+
+std::string ChestProgress::text() const {
+    return format("%.0f %%", levelsWon * kPercentPerLevel);
+}
+
+ProgressBar* ChestProgress::addBar(Node* frame, const std::string& picture, ProgressBar::Grows grows,
+                                   float delay) const {
+    auto* bar = frame->add<ProgressBar>(picture, grows);
+    bar->setPosition(frame->middle());
+    bar->setPercentage((levelsWon - 1) * kPercentPerLevel);
+    bar->run(sequence(wait(delay), progressTo(0.3f, levelsWon * kPercentPerLevel)));
+    return bar;
+}
 
 void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
                                std::function<void()> onClosed) {

@@ -1,8 +1,25 @@
 #pragma once
 
 #include "Classes/ModalPopup.h"
+#include "Classes/Stored.h"
 
 namespace brisquel {
+
+/// How far the player has come towards the next chest, which every eighth level brings.
+struct ChestProgress {
+    static constexpr int kLevelsPerChest = 8;
+
+    /// Counts a won level in `counter`, which starts over after a chest.
+    static ChestProgress countLevel(const stored::Int& counter);
+
+    bool isFull() const { return levelsWon == kLevelsPerChest; }
+    /// As in "38 %".
+    std::string text() const;
+    /// Adds a bar in the middle of `frame`, which after `delay` grows by the level just won.
+    ProgressBar* addBar(Node* frame, const std::string& picture, ProgressBar::Grows grows, float delay) const;
+
+    int levelsWon = 0;
+};
 
 /// The treasure chest that a level-complete overlay offers: its reward as it is, or doubled for a rewarded video.
 /// It takes one choice, and none while the rate-us popup lies over it. The overlay pays the reward.

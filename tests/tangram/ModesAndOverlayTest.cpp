@@ -116,15 +116,14 @@ TEST_F(TangramOverlay, TheChestPaysOnceAndTwiceAsMuchForAWatchedVideo) {
     }
 }
 
-TEST_F(TangramOverlay, AnImpatientPlayerDoesNotMissTheChest) {
+TEST_F(TangramOverlay, LeavingBeforeTheChestForgoesItButKeepsTheLevel) {
     store().setInt("gBblTanPro", 7);
     start();
     winLevel(*this);
     pressBack();
-    wait(0.2);
-    tap("play_game_1.png");
-    wait(0.5);
-    EXPECT_TRUE(shows("h_box_close.png"));
+    waitFor<MainScreen>();
+    EXPECT_EQ(progress(), 1);
+    EXPECT_EQ(hints(), 5);
 }
 
 TEST_F(TangramOverlay, ThePopItButtonLeavesForTheFirstBoard) {
