@@ -63,6 +63,7 @@ private:
     void resetPieces();
 
     // Hints and skipping: BubbleJigsawHelp.cpp
+    void cancel(VideoOffer& offer);
     const TangramPiece* pieceToHint() const;
     void showHintStock();
     void pressHint();

@@ -8,11 +8,22 @@
 namespace brisquel {
 namespace {
 
-constexpr VideoOffer::Look kHintOffer{"free_hint_pop.png", "watch_now_btn.png", {384, 350}, {650, 820}};
-constexpr VideoOffer::Look kSkipOffer{"skip_lvl_pop.png", "skip_lvl_btn1.png", {384, 455}, {640, 730}};
+constexpr Vec2 kHintWatchPlace{384, 350};
 constexpr float kBadgeMargin = 9;
 
+VideoOffer::Look offerLook(const char* board, const char* watchButton, Vec2 watchPlace, Vec2 closePlace) {
+    return {.board = {board, {384, 570}, popIn(0.1f, 0.1f, 0.1f)},
+            .watchButton = {watchButton, watchPlace, popIn(0.2f, 0.2f)},
+            .closeButton = {"s_close_btn.png", closePlace, popIn(0.2f, 0.2f)}};
+}
+
 }  // namespace
+
+void BubbleJigsaw::cancel(VideoOffer& offer) {
+    clickedSound();
+    offer.pressCloseButton();
+    run(offer.close({.swellAt = 0.6f, .soundAt = 0.8f, .removeAt = 1.3f, .shrinkTime = 0.2f}));
+}
 
 const TangramPiece* BubbleJigsaw::pieceToHint() const {
     const auto piece = std::ranges::find_if(pieces, &TangramPiece::needsHint);
@@ -45,15 +56,17 @@ void BubbleJigsaw::pressHint() {
 
 void BubbleJigsaw::funHintPopup() {
     if (!mayOpenPopup()) return;
+    const auto onWatch = [this] { ResumeBtnClicked(); };
+    const auto onClose = [this] { cancleBtnClicked(); };
     Sprite* board = hintPopup.open(
-        this, kHintOffer, [this] { ResumeBtnClicked(); }, [this] { cancleBtnClicked(); });
+        this, offerLook("free_hint_pop.png", "watch_now_btn.png", kHintWatchPlace, {650, 820}), onWatch, onClose);
     const float middle = board->middle().x;
     addSprite(board, "free_hints_tag.png", {middle, board->height() - 53});
     addSprite(board, "watch_a_video_tex-.png", {middle, board->height() - 170});
     addSprite(board, "hint_box.png", board->middle() - Vec2(0, 25));
     hintRewardIcon->stopAllActions();
     hintRewardIcon->setPicture("hint_1_icon.png");
-    hintRewardIcon->setPosition(kHintOffer.watchPlace + Vec2(0, 195));
+    hintRewardIcon->setPosition(kHintWatchPlace + Vec2(0, 195));
     enter(hintRewardIcon, popIn(0.2f, 0.2f));
 }
 
@@ -66,7 +79,7 @@ void BubbleJigsaw::ResumeBtnClicked() {
 }
 
 void BubbleJigsaw::cancleBtnClicked() {
-    hintPopup.cancel();
+    cancel(hintPopup);
     hintRewardIcon->run(popOut(0.6f));
 }
 
@@ -76,10 +89,10 @@ void BubbleJigsaw::reward(bool watchedToEnd) {
         showHintStock();
     } else if (watchedToEnd) {
         flyHintToButton();
-        hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f});
+        run(hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f}));
     } else {
         hintRewardIcon->run(popOut(0.5f));
-        hintPopup.close({.swellAt = 0.5f, .soundAt = 0.4f, .removeAt = 0.7f});
+        run(hintPopup.close({.swellAt = 0.5f, .soundAt = 0.4f, .removeAt = 0.7f}));
     }
 }
 
@@ -96,13 +109,14 @@ void BubbleJigsaw::pressSkip() {
 
 void BubbleJigsaw::funSkipPopup() {
     if (!mayOpenPopup()) return;
-    skipPopup.open(
-        this, kSkipOffer, [this] { ResumeSkipClicked(); }, [this] { cancleSkipClicked(); });
+    const auto onWatch = [this] { ResumeSkipClicked(); };
+    const auto onClose = [this] { cancleSkipClicked(); };
+    skipPopup.open(this, offerLook("skip_lvl_pop.png", "skip_lvl_btn1.png", {384, 455}, {640, 730}), onWatch, onClose);
 }
 
 void BubbleJigsaw::ResumeSkipClicked() {
     if (skipButton->opacity() != kReady) return;
-    skipPopup.pressWatchButton();
+    skipPopup.pressWatchButton(ready());
     if (showRewardedVideo(this, [this](bool watchedToEnd) { rewardSkip(watchedToEnd); })) {
         clickedSound();
     } else {
@@ -111,7 +125,7 @@ void BubbleJigsaw::ResumeSkipClicked() {
 }
 
 void BubbleJigsaw::cancleSkipClicked() {
-    skipPopup.cancel();
+    cancel(skipPopup);
 }
 
 void BubbleJigsaw::rewardSkip(bool watchedToEnd) {

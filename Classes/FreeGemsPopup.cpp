@@ -9,6 +9,17 @@ namespace {
 constexpr int kVideoGems = 100;
 constexpr int kGemsFlyZ = 151;
 constexpr float kPopDelay = 0.1f;
+constexpr Vec2 kWatchPlace{384, 418};
+
+constexpr VideoOffer::Exit kExitWithGems{.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f};
+constexpr VideoOffer::Exit kExitWithoutGems{.swellAt = 0.5f, .soundAt = 0.4f, .removeAt = 0.7f};
+constexpr VideoOffer::Exit kExitByCloseButton{.swellAt = 0.5f, .soundAt = 0.8f, .removeAt = 1.1f};
+
+VideoOffer::Look look() {
+    return {.board = {"free_gems_pop.png", {384, 600}, popIn(kPopDelay)},
+            .watchButton = {"watch_video_btn.png", kWatchPlace, sequence(popIn(kPopDelay), pulse(1.1f, 1))},
+            .closeButton = {"close_button.png", {670, 790}, popIn(kPopDelay)}};
+}
 
 }  // namespace
 
@@ -23,72 +34,58 @@ void FreeGemsPopup::build(Layer* board, Node* carrier, const GemCounter& counter
 }
 
 void FreeGemsPopup::funHintPopup() {
-    playEffect(kPopupOpenSound);
-    popup_.open(board_);
-    gemsPop_ = enter(popup_.addPiece("free_gems_pop.png", {384, 600}), popIn(kPopDelay));
-    addSprite(gemsPop_, "w_gems_tex.png", gemsPop_->middle() + Vec2(0, 105));
-    addSprite(gemsPop_, "100_gems_box.png", gemsPop_->middle() - Vec2(0, 35));
-    gemsWatchItem_ = enter(popup_.addButton("watch_video_btn.png", {384, 418}, [this] { ResumeBtnClicked1(); }),
-                           sequence(popIn(kPopDelay), pulse(1.1f, 1)));
-    gemsCloseItem_ =
-        enter(popup_.addButton("close_button.png", {670, 790}, [this] { cancleBtnClicked1(); }), popIn(kPopDelay));
+    const auto onWatch = [this] { ResumeBtnClicked1(); };
+    const auto onClose = [this] { cancleBtnClicked1(); };
+    Sprite* gemsPop = offer_.open(board_, look(), onWatch, onClose);
+    addSprite(gemsPop, "w_gems_tex.png", gemsPop->middle() + Vec2(0, 105));
+    addSprite(gemsPop, "100_gems_box.png", gemsPop->middle() - Vec2(0, 35));
     gemsFly_->stopAllActions();
-    gemsFly_->setPosition(gemsWatchItem_->position() + Vec2(0, 145));
+    gemsFly_->setPosition(kWatchPlace + Vec2(0, 145));
     enter(gemsFly_, popIn(kPopDelay));
 }
 
 void FreeGemsPopup::withdraw() {
-    if (isOpen() && !isAwaitingVideo_ && gemsCloseItem_->opacity() == kReady) closeUnrewarded(0.4f);
-}
-
-bool FreeGemsPopup::isOffering() const {
-    return gemsPop_->isIdle() && gemsWatchItem_->opacity() == kReady && gemsCloseItem_->opacity() == kReady;
+    if (offer_.isStanding() && !isAwaitingVideo_) closeUnrewarded(kExitWithoutGems);
 }
 
 void FreeGemsPopup::ResumeBtnClicked1() {
-    if (!isOffering()) return;
     playEffect(kButtonSound);
-    gemsWatchItem_->setOpacity(kPressed);
-    gemsWatchItem_->run(sequence(press(), wait(0.1f), call([this] { startVideo(); })));
+    offer_.pressWatchButton(call([this] { startVideo(); }));
 }
 
 void FreeGemsPopup::cancleBtnClicked1() {
-    if (!isOffering()) return;
     playEffect(kButtonSound);
-    gemsCloseItem_->run(press());
-    closeUnrewarded(0.8f);
+    offer_.pressCloseButton();
+    closeUnrewarded(kExitByCloseButton);
 }
 
 void FreeGemsPopup::startVideo() {
     isAwaitingVideo_ = showRewardedVideo(board_, [this](bool watchedToEnd) { getReward1(watchedToEnd); });
     onVideoChanged_();
-    if (!isAwaitingVideo_) closeUnrewarded(0.4f);
+    if (!isAwaitingVideo_) closeUnrewarded(kExitWithoutGems);
 }
 
 void FreeGemsPopup::getReward1(bool watchedToEnd) {
-    if (!watchedToEnd) return closeUnrewarded(0.4f);
+    if (!watchedToEnd) return closeUnrewarded(kExitWithoutGems);
     stored::gems.add(kVideoGems);
     gemsFly_->run(sequence(wait(0.5f), moveTo(1.0f, counter_.plate->position()), popOut(0)));
     carrier_->run(sequence(wait(1.6f), sound("collect.mp3"), call([this] { counter_.refresh(); }), wait(1.0f)));
-    close(0.1f, 0, 0.5f);
+    close(kExitWithGems);
 }
 
-void FreeGemsPopup::closeUnrewarded(float soundDelay) {
-    gemsFly_->run(popOut(0.5f));
-    close(0.5f, soundDelay, 0.3f);
+void FreeGemsPopup::closeUnrewarded(const VideoOffer::Exit& exit) {
+    gemsFly_->run(popOut(exit.swellAt));
+    close(exit);
 }
 
-void FreeGemsPopup::close(float shrinkDelay, float soundDelay, float removalDelay) {
-    gemsCloseItem_->setOpacity(kPressed);
-    gemsWatchItem_->stopAllActions();
-    for (Node* piece : std::initializer_list<Node*>{gemsPop_, gemsWatchItem_, gemsCloseItem_}) {
-        piece->run(popOut(shrinkDelay));
-    }
-    carrier_->run(sequence(wait(soundDelay), sound(kPopupCloseSound), wait(removalDelay), call([this] {
-                               popup_.remove();
-                               isAwaitingVideo_ = false;
-                               onVideoChanged_();
-                           })));
+void FreeGemsPopup::close(const VideoOffer::Exit& exit) {
+    offer_.stopWatchButton();
+    carrier_->run(sequence(offer_.close(exit), call([this] { finishClosing(); })));
+}
+
+void FreeGemsPopup::finishClosing() {
+    isAwaitingVideo_ = false;
+    onVideoChanged_();
 }
 
 }  // namespace brisquel

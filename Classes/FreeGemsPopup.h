@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/GemCounter.h"
-#include "Classes/ModalPopup.h"
+#include "Classes/VideoOffer.h"
 
 namespace brisquel {
 
@@ -15,28 +15,25 @@ public:
     /// Takes the offer away, unless its video has already been started.
     void withdraw();
 
-    bool isOpen() const { return popup_.isOpen(); }
+    bool isOpen() const { return offer_.isOpen(); }
     /// From the start of the video until the popup has gone.
     bool isAwaitingVideo() const { return isAwaitingVideo_; }
 
 private:
-    bool isOffering() const;
     void ResumeBtnClicked1();
     void cancleBtnClicked1();
     void startVideo();
     void getReward1(bool watchedToEnd);
-    void closeUnrewarded(float soundDelay);
-    void close(float shrinkDelay, float soundDelay, float removalDelay);
+    void closeUnrewarded(const VideoOffer::Exit& exit);
+    void close(const VideoOffer::Exit& exit);
+    void finishClosing();
 
-    ModalPopup popup_;
+    VideoOffer offer_;
     Layer* board_ = nullptr;
     Node* carrier_ = nullptr;
     GemCounter counter_;
     std::function<void()> onVideoChanged_;
     Sprite* gemsFly_ = nullptr;
-    Sprite* gemsPop_ = nullptr;
-    Button* gemsWatchItem_ = nullptr;
-    Button* gemsCloseItem_ = nullptr;  ///< At kPressed once the popup is closing.
     bool isAwaitingVideo_ = false;
 };
 

@@ -4,30 +4,37 @@
 
 namespace brisquel {
 
-/// A popup of the bubble tangram that offers something for a video: a board, a watch button and a close button.
+/// A popup that offers something for a video: a board, a watch button and a close button.
 class VideoOffer {
 public:
-    struct Look {
-        const char* board;
-        const char* watchButton;
-        Vec2 watchPlace;
-        Vec2 closePlace;
+    struct Piece {
+        const char* picture;
+        Vec2 place;
+        Action entrance;
     };
-
-    /// The buttons call back only while the popup stands still. Returns the board, for more to be put on it.
-    Sprite* open(Layer* screen, const Look& look, std::function<void()> onWatch, std::function<void()> onClose);
-    void pressWatchButton();
-    /// Presses the close button and goes away.
-    void cancel();
-
-    /// The moments of the way out, in seconds from now.
+    struct Look {
+        Piece board;
+        Piece watchButton;
+        Piece closeButton;
+    };
+    /// The moments of the way out, in seconds from its start.
     struct Exit {
         float swellAt;
         float soundAt;
         float removeAt;
         float shrinkTime = 0.1f;
     };
-    void close(const Exit& exit);
+
+    /// The buttons call back only once they have come in, and not while one is pressed or the popup is closing.
+    /// Returns the board, for more to be put on it.
+    Sprite* open(Layer* screen, Look look, std::function<void()> onWatch, std::function<void()> onClose);
+    /// The button stays pressed, unless `afterwards` makes it `ready()` again.
+    void pressWatchButton(Action afterwards);
+    /// Ends whatever the watch button is doing, and drops what was to follow its press.
+    void stopWatchButton();
+    void pressCloseButton();
+    /// Starts the way out. Returns its sound and the removal, for the caller to run on a node that stays.
+    [[nodiscard]] Action close(const Exit& exit);
 
     /// From its opening until it is removed.
     bool isOpen() const { return popup_.isOpen(); }
@@ -35,7 +42,7 @@ public:
     bool isStanding() const { return isOpen() && !isClosing_; }
 
 private:
-    Button* addButton(const char* picture, Vec2 place, std::function<void()> onTap);
+    Button* addButton(Piece piece, std::function<void()> onTap);
 
     ModalPopup popup_;
     Sprite* board_ = nullptr;
