@@ -3,6 +3,14 @@
 namespace art {
 namespace {
 
+/// Six slender arms, which stay apart even on the smallest flake.
+Svg snowflake() {
+    Svg arms;
+    for (int arm = 0; arm < 6; ++arm)
+        arms += place({}, stroke("M0 0V-14M-4-11.5L0-8L4-11.5", kWhite, 2.2), 1, 60 * arm);
+    return arms;
+}
+
 /// The particle files tint these, so they are white with a little grey for shape.
 const Collection kParticles([](Catalog& catalog) {
     const Paint shaded = radial({{0.35, kWhite}, {1, "#cfcfcf"}}, {0.38, 0.3}, 0.8);
@@ -11,7 +19,7 @@ const Collection kParticles([](Catalog& catalog) {
     };
     add("star", fill(roundedPolygon(starCorners({0, 1}, 16.5, 8), 3), shaded));
     add("confetti", fill("M-13-7Q-6-11 0-7T13-7V7Q6 11 0 7T-13 7Z", shaded));
-    add("snow", glow({}, 15, kWhite, 0.5) + icon({}, Icon::kSnowflake, 29, "#dedede"));
+    add("snow", snowflake());
     add("spark", glow({}, 13) + sparkle({}, 15.5));
 });
 
