@@ -220,8 +220,8 @@ void BubbleJigsaw::endLevel() {
     isPushScene = true;
     const auto showOverlay = [this] { addChild(LCBblTangram::create(), kOverlayZ); };
     if (!isRateUsDue()) return showOverlay();
-    run(sequence(wait(1.0f), call(showOverlay), wait(1.0f),
-                 call([this] { addChild(RateUsPopup::create(), kRateUsZ); })));
+    const auto offerRating = [this] { addChild(RateUsPopup::create(), kRateUsZ); };
+    run(sequence(wait(1.0f), call(showOverlay), wait(1.0f), call(offerRating)));
 }
 
 }  // namespace brisquel

@@ -11,10 +11,10 @@ struct GemCounter {
     /// Shows the stored balance.
     void refresh() const;
     /// Where the plate's own gem lies.
-    Vec2 gemPosition() const { return plate->position() + Vec2(65, 0); }
+    Vec2 gemPosition() const { return gemsBtn->position() + Vec2(65, 0); }
 
-    Sprite* plate = nullptr;
-    Label* label = nullptr;
+    Sprite* gemsBtn = nullptr;
+    Label* gemsLbl = nullptr;
 };
 
 }  // namespace brisquel

@@ -36,7 +36,7 @@ bool LCTilePair::init() {
     setScale(1.07f);
     addDimmer(this);
     gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
-    enter(gemCounter.plate, stampIn(0.1f));
+    enter(gemCounter.gemsBtn, stampIn(0.1f));
     buildChestBar(buildPanel());
     buildButtons();
     for (Sprite*& gem : flyingGems) gem = addSprite(this, "gems_collect_animation.png", parkingSpot(), kFlyingGemZ);
@@ -123,7 +123,7 @@ void LCTilePair::payLevel() {
 void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {
     flyInTurn(flyingGems, from, gemCounter.gemPosition());
     playEffect("collect.mp3");
-    gemCounter.label->run(sequence(wait(0.9f), call(std::move(onLanded))));
+    gemCounter.gemsLbl->run(sequence(wait(0.9f), call(std::move(onLanded))));
 }
 
 void LCTilePair::funHintPopup() {

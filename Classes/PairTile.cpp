@@ -19,9 +19,9 @@ PairTile addTile(Node* board, int id, const PairTile::Scales& scales) {
     tile.frame->setRotation(randomBelow(361));
     tile.frame->setOpacity(PairTile::kIdle);
     addCentred(tile.frame, objectPicture(id));
-    tile.shadow->setScale(scales.shadow);
-    tile.shadow->setColor(kBlack);
-    tile.shadow->setOpacity(kShadowOpacity);
+    tile.tileShadow->setScale(scales.shadow);
+    tile.tileShadow->setColor(kBlack);
+    tile.tileShadow->setOpacity(kShadowOpacity);
     return tile;
 }
 
@@ -49,7 +49,7 @@ Vec2 PairTile::match(const PairTile& first, const PairTile& second) {
         frame->setZOrder(kShadowZ);
         frame->setTag(kMatchedTag);
     }
-    for (Sprite* sprite : {first.frame, second.frame, first.shadow, second.shadow}) {
+    for (Sprite* sprite : {first.frame, second.frame, first.tileShadow, second.tileShadow}) {
         sprite->stopAllActions();
         sprite->setRotation(0);
         sprite->run(
@@ -73,14 +73,14 @@ void PairTile::pickUp(float scale) const {
 }
 
 void PairTile::castShadow(float drop) const {
-    shadow->setPosition(frame->position() - Vec2(0, drop));
-    shadow->setRotation(frame->rotation());
-    shadow->run(spin(kSecondsPerTurn));
+    tileShadow->setPosition(frame->position() - Vec2(0, drop));
+    tileShadow->setRotation(frame->rotation());
+    tileShadow->run(spin(kSecondsPerTurn));
 }
 
 void PairTile::dragTo(Vec2 position) const {
     frame->setPosition(position);
-    shadow->setPosition(position - Vec2(0, kShadowDrop));
+    tileShadow->setPosition(position - Vec2(0, kShadowDrop));
 }
 
 void PairTile::rest(float scale) const {
@@ -88,8 +88,8 @@ void PairTile::rest(float scale) const {
     frame->setScale(scale);
     frame->setOpacity(kIdle);
     frame->setZOrder(kRestingZ);
-    shadow->stopAllActions();
-    park(shadow);
+    tileShadow->stopAllActions();
+    park(tileShadow);
 }
 
 std::string objectPicture(int id) {

@@ -54,7 +54,7 @@ public:
     void rest(float scale) const;
 
     Sprite* frame = nullptr;
-    Sprite* shadow = nullptr;
+    Sprite* tileShadow = nullptr;
 };
 
 /// The file of an object's picture.

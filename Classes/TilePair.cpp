@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kBoosterZ = 5;
 constexpr int kFrostZ = 10;
+constexpr int kThinFrostOpacity = 150;
 constexpr Color kClockColor{253, 221, 1};
 
 Sprite* addFrostEdge(Node* board, bool onRight) {
@@ -19,7 +20,7 @@ Sprite* addFrostEdge(Node* board, bool onRight) {
     edge->setAnchor({onRight ? 1 : 0, 0.5f});
     edge->setScale({1, byDevice(1.21f, 1.34f)});
     edge->setVisible(false);
-    edge->run(forever(sequence(fadeTo(1, 150), fadeIn(1))));
+    edge->run(forever(sequence(fadeTo(1, kThinFrostOpacity), fadeIn(1))));
     return edge;
 }
 
@@ -68,7 +69,7 @@ void TilePair::buildTopRow() {
     timeLbl = addLabel(timerBtn, tilepair::clockText(timeLeft), 40, timerBtn->middle() + Vec2(30, 0), kClockColor);
 
     gemCounter = GemCounter::addTo(this, {byDevice(692, 672), row}, {-23, 1});
-    gemsPlus = addSprite(this, "gems_plus_btn.png", gemCounter.plate->position() + Vec2(90, 3));
+    gemsPlus = addSprite(this, "gems_plus_btn.png", gemCounter.gemsBtn->position() + Vec2(90, 3));
     gemsPlus->setScale({0, 1});
 }
 
@@ -80,20 +81,22 @@ void TilePair::buildBottomRow() {
 }
 
 float TilePair::leftEdge() const {
-    return settingBtn->x() + 50;
+    const float marginL = 50;
+    return settingBtn->x() + marginL;
 }
 
 float TilePair::rightEdge() const {
-    return gemsPlus->x() - byDevice(50, 40);
+    const float marginR = byDevice(50, 40);
+    return gemsPlus->x() - marginR;
 }
 
 void TilePair::buildTiles() {
     const auto [marginY, showScale, placeScale] = sizeClass;
     const Vec2 lowerLeft{leftEdge(), hintBtn->y() + 0.8f * marginY};
     const Vec2 upperRight{rightEdge(), upPanel->y() - 1.1f * marginY};
-    const std::vector<int> pictures = tilepair::pairPictures(tileCount / tilepair::kPairSize, stored::topPicture.get(),
-                                                             stored::hasPicturePack.get(), generateRand);
-    tiles = PairTile::deal(this, pictures, {placeScale, showScale, showScale * kLiftedGrowth},
+    const std::vector<int> objId = tilepair::pairPictures(tileCount / tilepair::kPairSize, stored::topPicture.get(),
+                                                          stored::hasPicturePack.get(), generateRand);
+    tiles = PairTile::deal(this, objId, {placeScale, showScale, showScale * kLiftedGrowth},
                            Scatter({lowerLeft, upperRight - lowerLeft}));
     // A touch takes the first tile that it hits, so the first ones lie on top.
     for (const PairTile& tile : tiles | std::views::reverse) tile.frame->setZOrder(PairTile::kRestingZ);
@@ -104,7 +107,8 @@ void TilePair::buildEffects() {
         star = addSprite(this, "p_star.png", parkingSpot(), kBoosterZ);
         star->setScale(0);
     }
-    frostEdges = {addFrostEdge(this, false), addFrostEdge(this, true)};
+    frostLeft = addFrostEdge(this, false);
+    frostRight = addFrostEdge(this, true);
     snowFx = addStoppedParticles(this, "snowParticles.plist", {kCentre.x, settingBtn->y() + 50}, kFrostZ);
     sparkleFx = addStoppedParticles(this, "play_sparkle.plist", {}, PairTile::kLiftedZ);
     freeGems.build(this, timerIcon, gemCounter, [this] { updateClock(); });

@@ -22,6 +22,7 @@ public:
 private:
     enum class Phase { Starting, Playing, UnderSettings, TimedOut, Won };
 
+    static constexpr int kNoTile = -1;
     /// How much larger a tile is while it is held or selected.
     static constexpr float kLiftedGrowth = 1.2f;
 
@@ -40,9 +41,12 @@ private:
     // Picking and pairing: TilePairPlay.cpp
     void pickTile(const Touch& touch);
     Vec2 keptInPlayBox(Vec2 point) const;
+    bool hasSel() const { return selIdx != kNoTile; }
+    /// The first tile that passes `test`, or kNoTile.
+    int findTile(const std::function<bool(const PairTile&)>& test) const;
     void deselect();
     void letGo();
-    void logic(const PairTile& partner);
+    void logic(int partnerIdx);
     void afterMatch(Vec2 matchPoint);
     void flyStarsFrom(Vec2 matchPoint);
     void checkWin();
@@ -56,6 +60,7 @@ private:
     void funTime();
     void endLevel(Phase ending);
     void timeOut();
+    void showTimeOut();
     void funSecondChance();
     void pressSettings();
     void openSettings();
@@ -81,14 +86,15 @@ private:
     Sprite* snowBtn = nullptr;
     ComboBar comboBar;
     std::array<Sprite*, 5> flyStar{};
-    std::array<Sprite*, 2> frostEdges{};
+    Sprite* frostLeft = nullptr;
+    Sprite* frostRight = nullptr;
     Particles* snowFx = nullptr;
     Particles* sparkleFx = nullptr;
     FreeGemsPopup freeGems;
 
     int tileCount = 0;
     tilepair::SizeClass sizeClass;
-    std::vector<PairTile> tiles;  ///< Never resized once dealt, since the pointers below lead into it.
+    std::vector<PairTile> tiles;
 
     Phase phase = Phase::Starting;
     int timeLeft = 0;
@@ -96,13 +102,13 @@ private:
     int matchCount = 0;      ///< Tiles that have landed.
     int hintMatchesDue = 0;  ///< Paid for and not yet made.
 
-    const PairTile* held = nullptr;  ///< The tile under the finger; after its release, the selection.
-    const PairTile* selected = nullptr;
-    const PairTile* lastDeselected = nullptr;  ///< Since the last match; selecting its twin pairs the two.
+    int heldIdx = kNoTile;  ///< The tile under the finger; after its release, the selection.
+    int selIdx = kNoTile;
+    int lastDeselIdx = kNoTile;  ///< Since the last match; selecting its twin pairs the two.
     Vec2 dragStart;
     Vec2 dragNow;
     bool touchBusy = false;  ///< A tile is held or a pair is in flight.
-    bool dragArmed = false;  ///< `held` follows the finger.
+    bool dragArmed = false;  ///< The tile at `heldIdx` follows the finger.
 };
 
 }  // namespace brisquel

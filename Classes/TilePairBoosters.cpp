@@ -39,7 +39,8 @@ void TilePair::pressFreeze() {
 
 void TilePair::setFrozen(bool frozen) {
     isFrozen = frozen;
-    for (Sprite* edge : frostEdges) edge->setVisible(frozen);
+    frostLeft->setVisible(frozen);
+    frostRight->setVisible(frozen);
     if (frozen) {
         snowFx->restart();
     } else {
@@ -62,13 +63,13 @@ void TilePair::pressHint(const Touch& touch) {
 void TilePair::matchByHint() {
     --hintMatchesDue;
     if (isCleared()) return;
-    if (!selected) {
+    if (!hasSel()) {
         do {
-            selected = &tiles[randomBelow(tileCount)];
-        } while (!selected->isIdle());
-        selected->castShadow();
+            selIdx = randomBelow(tileCount);
+        } while (!tiles[selIdx].isIdle());
+        tiles[selIdx].castShadow();
     }
-    logic(*std::ranges::find_if(tiles, [this](const PairTile& tile) { return tile.isTwinOf(*selected); }));
+    logic(findTile([this](const PairTile& tile) { return tile.isTwinOf(tiles[selIdx]); }));
 }
 
 }  // namespace brisquel

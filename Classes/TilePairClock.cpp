@@ -54,11 +54,13 @@ void TilePair::timeOut() {
     endLevel(Phase::TimedOut);
     isTimeOver = !isTimeOver;
     setKeypadEnabled(false);
-    timerIcon->run(sequence(wait(1.0f), call([this] {
-                                setKeypadEnabled(true);
-                                scheduleEveryFrame(kOverlayPoll, [this] { funSecondChance(); });
-                                addChild(LFTilePair::create(), kOverlayZ);
-                            })));
+    timerIcon->run(sequence(wait(1.0f), call([this] { showTimeOut(); })));
+}
+
+void TilePair::showTimeOut() {
+    setKeypadEnabled(true);
+    scheduleEveryFrame(kOverlayPoll, [this] { funSecondChance(); });
+    addChild(LFTilePair::create(), kOverlayZ);
 }
 
 void TilePair::funSecondChance() {

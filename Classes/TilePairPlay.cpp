@@ -24,28 +24,34 @@ bool TilePair::onTouchesBegan(const Touch& touch) {
     } else if (isTapped(hintBtn)) {
         pressHint(touch);
     } else {
-        if (held && held->state() == PairTile::kSelected && isTouched(held->frame)) dragArmed = true;
+        if (hasSel() && heldIdx == selIdx && isTouched(tiles[selIdx].frame)) dragArmed = true;
         pickTile(touch);
     }
     return true;
 }
 
+int TilePair::findTile(const std::function<bool(const PairTile&)>& test) const {
+    const auto tile = std::ranges::find_if(tiles, test);
+    return tile == tiles.end() ? kNoTile : static_cast<int>(tile - tiles.begin());
+}
+
 void TilePair::pickTile(const Touch& touch) {
-    const auto tile = std::ranges::find_if(tiles, [&](const PairTile& each) { return each.canBePickedBy(touch); });
-    if (tile == tiles.end()) return;
-    held = &*tile;
+    const int picked = findTile([&](const PairTile& tile) { return tile.canBePickedBy(touch); });
+    if (picked == kNoTile) return;
+    heldIdx = picked;
+    const PairTile& held = tiles[heldIdx];
     touchBusy = dragArmed = true;
-    dragStart = dragNow = held->frame->position();
-    held->pickUp(sizeClass.showScale * kLiftedGrowth);
+    dragStart = dragNow = held.frame->position();
+    held.pickUp(sizeClass.showScale * kLiftedGrowth);
     playEffect(kButtonSound);
     vibrate();
-    if (selected && !selected->isTwinOf(*held)) std::exchange(selected, nullptr)->rest(sizeClass.showScale);
+    if (hasSel() && !tiles[selIdx].isTwinOf(held)) tiles[std::exchange(selIdx, kNoTile)].rest(sizeClass.showScale);
 }
 
 void TilePair::onTouchesMoved(const Touch&) {
-    if (!held || !dragArmed || !hintBtn->isIdle()) return;
+    if (heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
     dragNow = keptInPlayBox(location);
-    held->dragTo(dragNow);
+    tiles[heldIdx].dragTo(dragNow);
 }
 
 Vec2 TilePair::keptInPlayBox(Vec2 point) const {
@@ -58,16 +64,16 @@ Vec2 TilePair::keptInPlayBox(Vec2 point) const {
 }
 
 void TilePair::onTouchesEnded(const Touch&) {
-    if (!held || isPushScene || !hintBtn->isIdle()) return;
-    const bool isSelectionTapped = held == selected && dragStart == dragNow && isTouched(held->frame);
+    if (heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
+    const bool isSelectionTapped = heldIdx == selIdx && dragStart == dragNow && isTouched(tiles[heldIdx].frame);
     letGo();
     if (isSelectionTapped) deselect();
 }
 
 void TilePair::deselect() {
-    selected->rest(sizeClass.showScale);
-    lastDeselected = selected;
-    held = selected = nullptr;
+    tiles[selIdx].rest(sizeClass.showScale);
+    lastDeselIdx = selIdx;
+    heldIdx = selIdx = kNoTile;
 }
 
 /// Ends the finger's hold. Whatever keeps the board from seeing the finger lift must call this first, or the tile
@@ -75,22 +81,23 @@ void TilePair::deselect() {
 void TilePair::letGo() {
     dragArmed = false;
     dragStart = dragNow;
-    if (!held || held->state() != PairTile::kHeld) return;
+    if (heldIdx == kNoTile || tiles[heldIdx].state() != PairTile::kHeld) return;
     touchBusy = false;
-    if (selected) return logic(*held);
-    selected = held;
-    selected->frame->setOpacity(PairTile::kSelected);
-    if (lastDeselected && lastDeselected->isTwinOf(*selected)) logic(*lastDeselected);
+    if (hasSel()) return logic(heldIdx);
+    selIdx = heldIdx;
+    tiles[selIdx].frame->setOpacity(PairTile::kSelected);
+    if (lastDeselIdx != kNoTile && tiles[lastDeselIdx].isTwinOf(tiles[selIdx])) logic(lastDeselIdx);
 }
 
-void TilePair::logic(const PairTile& partner) {
+void TilePair::logic(int partnerIdx) {
+    const PairTile& partner = tiles[partnerIdx];
     if (partner.isIdle()) partner.castShadow(kUnpickedShadowDrop);
-    const Vec2 matchPoint = PairTile::match(*selected, partner);
-    held = selected = lastDeselected = nullptr;
+    const Vec2 matchPoint = PairTile::match(tiles[selIdx], partner);
+    heldIdx = selIdx = lastDeselIdx = kNoTile;
     touchBusy = true;
     sparkleFx->setPosition(matchPoint);
-    run(sequence(wait(PairTile::kFlightTime), call([this, matchPoint] { afterMatch(matchPoint); }), wait(0.5f),
-                 call([this] { checkWin(); })));
+    const auto land = [this, matchPoint] { afterMatch(matchPoint); };
+    run(sequence(wait(PairTile::kFlightTime), call(land), wait(0.5f), call([this] { checkWin(); })));
 }
 
 void TilePair::afterMatch(Vec2 matchPoint) {
@@ -104,8 +111,8 @@ void TilePair::afterMatch(Vec2 matchPoint) {
 
 void TilePair::flyStarsFrom(Vec2 matchPoint) {
     flyInTurn(flyStar, matchPoint, starPanel->position());
-    starLbl->run(
-        sequence(wait(0.4f), call([this] { starLbl->setText(std::to_string(stored::stars.add(kStarsPerPair))); })));
+    const auto countStars = [this] { starLbl->setText(std::to_string(stored::stars.add(kStarsPerPair))); };
+    starLbl->run(sequence(wait(0.4f), call(countStars)));
 }
 
 bool TilePair::isCleared() const {
