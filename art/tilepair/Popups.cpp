@@ -19,8 +19,8 @@ void addFreeGems(Catalog& catalog) {
     catalog.centred(
         "100_gems_box.png", {410, 166},
         grown(tray, kPurple.base, 3) + fill(tray, kNight.base) + clip(tray, rays({}, 240, kPurple.light, 0.7)));
-    catalog.centred("100_gems.png", {340, 130},
-                    place({-76, 4}, gemHeap()) + text({92, 0}, "+100", {66, kPink.dark, kWhite, 150}));
+    catalog.centred("100_gems.png", {370, 130},
+                    place({-86, 4}, gemHeap()) + text({100, 0}, "+100", {66, kPink.dark, kWhite, 150}));
     addButton(catalog, "watch_video_btn.png", {330, 108}, {.tone = kOrange, .caption = "Watch", .video = true});
 }
 
