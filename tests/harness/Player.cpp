@@ -155,11 +155,13 @@ void Player::returnToForeground() {
 }
 
 void Player::wait(double seconds) {
-    waitFrames(static_cast<int>(std::lround(seconds / kFrame)));
+    waitFrames(static_cast<int>((std::lround(seconds / kFrame) + framesPerStep_ - 1) / framesPerStep_));
 }
 
 void Player::waitFrames(int count) {
-    for (int frame = 0; frame < count; ++frame, ++frames_) Director::get().advance(kFrame);
+    for (int frame = 0; frame < count; ++frame, frames_ += framesPerStep_) {
+        Director::get().advance(kFrame * framesPerStep_);
+    }
 }
 
 double Player::waitUntil(const std::function<bool()>& condition, double timeout) {

@@ -30,6 +30,8 @@ struct Recording {
 class Player {
 public:
     static constexpr double kFrame = 1.0 / 60;
+    /// Below this, the game's time would fall behind the clock.
+    static constexpr int kSlowestFrameRate = 10;
 
     /// Has an empty store of its own, and has not launched the game yet.
     explicit Player(PixelSize device = kPhone, unsigned seed = 1);
@@ -53,6 +55,8 @@ public:
 
     // Time
 
+    /// Plays as on a slower device, in fewer and longer frames. `perSecond` divides 60.
+    void setFrameRate(int perSecond) { framesPerStep_ = 60 / perSecond; }
     void wait(double seconds);
     void waitFrames(int count);
     /// Waits until `condition` holds, and returns how long that took.
@@ -138,7 +142,8 @@ private:
 
     PixelSize device_;
     std::filesystem::path dataFolder_;
-    long long frames_ = 0;
+    long long frames_ = 0;  ///< Of `kFrame` each, whatever the frame rate.
+    int framesPerStep_ = 1;
     bool isVideoAvailable_ = true;
     bool isVideoPlaying_ = false;
 };

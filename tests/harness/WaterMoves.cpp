@@ -31,7 +31,8 @@ std::vector<water::Tube> readOpenTubes(const Player& player) {
             tube.push(static_cast<int>(std::ranges::find(seen, color) - seen.begin()));
         }
     }
-    open.resize(open.size() - std::ranges::count_if(tubes(player), isLocked));
+    const std::vector<Sprite*> all = tubes(player);
+    open.resize(std::ranges::find_if(all, isLocked) - all.begin());
     return open;
 }
 

@@ -1,0 +1,80 @@
+#include "tests/whole/Ledger.h"
+
+#include <numeric>
+#include <stdexcept>
+
+#include "Classes/ToyTable.h"
+#include "engine/storage/Store.h"
+#include "tests/harness/Player.h"
+#include "tests/whole/Keys.h"
+
+namespace brisquel {
+namespace {
+
+using Values = std::vector<int>;
+
+enum Balance { kCoins, kWaterCoins, kGems, kHints };
+constexpr int kBoardPrice = 300;
+constexpr int kThemePrice = 150;
+constexpr int kBoosterPrice = 100;
+
+Values read(const keys::List& list) {
+    Values values(list.size());
+    std::ranges::transform(list, values.begin(), [](const std::string& key) { return Store::get().getInt(key); });
+    return values;
+}
+
+int sum(const Values& values) {
+    return std::reduce(values.begin(), values.end());
+}
+
+void requireAll(const keys::List& list, const Values& before, const Values& after,
+                const std::function<bool(int index, int fall)>& mayFall) {
+    for (int index = 0; index < std::ssize(list); ++index) {
+        const int fall = before[index] - after[index];
+        if (after[index] >= 0 && (fall <= 0 || mayFall(index, fall))) continue;
+        throw std::runtime_error(format("%s went from %d to %d", list[index].c_str(), before[index], after[index]));
+    }
+}
+
+int priceOfNewToys(const Values& before, const Values& after) {
+    int price = 0;
+    for (const Toy toy : allToys()) price += after[toy.id()] > before[toy.id()] ? toyPrice(toy) : 0;
+    return price;
+}
+
+}  // namespace
+
+Ledger::Ledger()
+    : progress_(read(keys::kProgress)),
+      balances_(read(keys::kBalances)),
+      toys_(read(keys::kToys)),
+      boards_(read(keys::kBoards)),
+      themes_(read(keys::kThemes)) {}
+
+void Ledger::audit() {
+    Ledger now;
+    const auto never = [](int, int) { return false; };
+    requireAll(keys::kProgress, progress_, now.progress_, never);
+    requireAll(keys::kBoards, boards_, now.boards_, never);
+    requireAll(keys::kThemes, themes_, now.themes_, never);
+    // A toy that is put on the table leaves the stock.
+    requireAll(keys::kToys, toys_, now.toys_, [&](int, int) { return sum(toys_) - sum(now.toys_) == 1; });
+    requireAll(keys::kBalances, balances_, now.balances_, [&](int balance, int fall) {
+        const int newBoards = sum(now.boards_) - sum(boards_);
+        switch (balance) {
+            case kCoins:
+                return fall == priceOfNewToys(toys_, now.toys_) ||
+                       (fall % kBoardPrice == 0 && fall <= kBoardPrice * newBoards);
+            case kWaterCoins:
+                return fall == kThemePrice * (sum(now.themes_) - sum(themes_));
+            case kGems:
+                return fall == kBoosterPrice;
+            default:
+                return fall == 1;
+        }
+    });
+    *this = std::move(now);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace brisquel {
+
+/// What the player has, as the store holds it at one moment.
+class Ledger {
+public:
+    /// Reads the store.
+    Ledger();
+
+    /// Reads the store again, a touch, a frame or a restart later. Throws std::runtime_error if progress has gone, or
+    /// if a balance is below 0 or has fallen by anything but the whole price of something received. The second is how
+    /// overspending shows, since a stored count stops at 0.
+    void audit();
+
+private:
+    using Values = std::vector<int>;
+
+    Values progress_;
+    Values balances_;
+    Values toys_;
+    Values boards_;
+    Values themes_;
+};
+
+}  // namespace brisquel
