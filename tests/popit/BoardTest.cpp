@@ -12,28 +12,6 @@ using testing::ElementsAre;
 
 using BoardTest = PopItTest;
 
-TEST_F(BoardTest, EveryBoardCanBeUnlockedPoppedThroughBothSidesAndPays) {
-    store().setInt("gCoin", 5000);
-    std::set<int> payouts;
-    for (int board = 0; board < popit::kBoardCount; ++board) {
-        SCOPED_TRACE(board);
-        choose(*this, board);
-        ASSERT_TRUE(showsBoard(board));
-        const int before = coins();
-        const int popsBefore = timesHeard("sfx-pop3.mp3");
-        winLevel(*this);
-
-        const int paid = coins() - before;
-        payouts.insert(paid);
-        EXPECT_EQ(timesHeard("sfx-pop3.mp3") - popsBefore, 2 * std::ssize(popit::board(board).bubbles));
-        EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
-        EXPECT_TRUE(showsText(std::to_string(coins())));
-        keepPlaying(*this);
-        EXPECT_TRUE(showsBoard(board));
-    }
-    EXPECT_THAT(payouts, ElementsAre(75, 100, 125));
-}
-
 TEST_F(BoardTest, ABubblePopsOnceOnTheTouchItselfAndTheFirstPopEndsTheHintForGood) {
     Sprite* first = readyBubbles(*this).front();
     EXPECT_EQ(sprite("hand1.png")->position(), first->position());

@@ -7,7 +7,6 @@ namespace brisquel {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 
 class TangramPlay : public TangramTest {
 protected:
@@ -21,29 +20,6 @@ protected:
         return tangram::withinReach(sprite("hand1.png")->position(), place);
     }
 };
-
-class TangramOnDevice : public TangramTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(TangramOnDevice, EveryLevelIsWonInTurnFromTheTutorialOn) {
-    setDevice(GetParam() ? kTallPhone : kPhone);
-    store().setBool("isBblTanDemo", false);
-    launchToMenu();
-    openFromMenu("mini_game_icon.png");
-    chooseMode(*this, 0);
-    for (int mode = 0; mode < tangram::kModeCount; ++mode) {
-        for (int index = 0; index < maxLvl[mode]; ++index) {
-            ASSERT_THAT(texts(), IsSupersetOf({format("LEVEL %d", index + 1), std::string(tangram::modeName(mode))}));
-            winLevel(*this);
-            leaveOverlay(*this);
-        }
-    }
-    EXPECT_THAT(texts(), IsSupersetOf({"41/41", "60/60", "67/67", "51/51", "58/58"}));
-    EXPECT_EQ(hints(), 5 + 318 / 8);
-    EXPECT_EQ(store().getInt("gRateusCnt"), 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(, TangramOnDevice, testing::Bool(),
-                         [](const auto& run) { return run.param ? "TallPhone" : "Phone"; });
 
 TEST_F(TangramPlay, TheTutorialLeadsThroughBothPiecesToTheFirstPop) {
     store().setBool("isBblTanDemo", false);

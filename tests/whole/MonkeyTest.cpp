@@ -76,6 +76,7 @@ private:
 
     void checkThatPlayGoesOn() {
         grownup::settle(*this);
+        require(std::ranges::count(errands(), placesShown(), &Errand::goal) > 0, "these do not belong together");
         grownup::finishLevel(*this);
         grownup::goHome(*this);
         for (const Place game : kGames) {
