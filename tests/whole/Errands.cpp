@@ -58,6 +58,12 @@ void popBothSides(Player& player) {
     for (int side = 0; side < 2; ++side) popit_moves::popSide(player);
 }
 
+void popAllButOne(Player& player) {
+    popit_moves::popSide(player);
+    player.waitUntil([&] { return !popit_moves::readyBubbles(player).empty(); });
+    popit_moves::pop(player, std::ssize(popit_moves::readyBubbles(player)) - 1);
+}
+
 /// Any level, and often the last of its pack or one that earns or has a free tube.
 void onWater(Player& player) {
     const int pack = randomBelow(water::kPackCount);
@@ -123,6 +129,7 @@ const std::vector<Errand>& errands() {
         {{Place::Trade, Deal, RateUs}, inTurn(allowRating, with(stored::tradesFinished, 5), endingTrade(kDeal))},
 
         {{PopIt}, inTurn(with(stored::coins, 400), entering(PopIt))},
+        {{PopIt}, inTurn(on(PopIt), popAllButOne)},
         {{PopIt, Settings}, inTurn(on(PopIt), back)},
         {{PopIt, PopItWon}, inTurn(on(PopIt), popBothSides)},
 
@@ -136,6 +143,7 @@ const std::vector<Errand>& errands() {
 
         {{TileTutorial}, inTurn(with(stored::tileTutorialDone, false), entering(Tiles))},
         {{Tiles}, inTurn(with(stored::gems, 250), onTiles(1))},
+        {{Tiles}, inTurn(onTiles(0), [](Player& player) { tilepair::pairDownTo(player, 2); })},
         {{Tiles, Settings}, inTurn(onTiles(0), back)},
         {{Tiles, GemOffer}, inTurn(with(stored::gems, 50), onTiles(0), tapping("p_hint_btn.png"))},
         {{Tiles, TimeUp}, inTurn(onTiles(0), dawdle)},
@@ -149,6 +157,7 @@ const std::vector<Errand>& errands() {
          inTurn([](Player&) { stored::tangramProgress(0).set(0); }, with(stored::tangramTutorialDone, false),
                 on(Tangram))},
         {{Tangram}, inTurn(with(stored::hints, 2), onTangram(40))},
+        {{Tangram}, inTurn(onTangram(0), tangram_moves::placePieces)},
         {{Tangram, Settings}, inTurn(onTangram(1), back)},
         {{Tangram, HintOffer}, inTurn(with(stored::hints, 0), onTangram(2), tapping("b_hint_icon.png"))},
         {{Tangram, SkipOffer}, inTurn(onTangram(3), tapping("skip_lvl_btn.png"))},
@@ -161,6 +170,10 @@ const std::vector<Errand>& errands() {
          inTurn(allowRating, with(stored::hintChestProgress, kWinsBeforeChest), onTangram(12), solveTangram)},
     };
     return all;
+}
+
+bool belongTogether(const Places& places) {
+    return std::ranges::count(errands(), places, &Errand::goal) > 0;
 }
 
 }  // namespace brisquel

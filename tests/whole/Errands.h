@@ -13,5 +13,7 @@ struct Errand {
 
 /// One for every screen, and for every popup and overlay over each screen that has it.
 const std::vector<Errand>& errands();
+/// Whether this is the goal of an errand. Anything else, such as an overlay on top of the settings, is a fault.
+bool belongTogether(const Places& places);
 
 }  // namespace brisquel

@@ -5,9 +5,13 @@
 
 #include "Classes/Stored.h"
 #include "entry/Entry.h"
+#include "tests/whole/Errands.h"
 
 namespace brisquel {
 namespace {
+
+/// A popup that is shrinking away may share the screen with the next for this long.
+constexpr double kLongestOverlap = 1;
 
 /// A result overlay must not celebrate a level that a restart would ask for again, nor count one twice.
 void requireWinIsStored(const Places& places) {
@@ -30,11 +34,13 @@ bool looksLikeButton(const Sprite* sprite) {
 void Monkey::burst(double seconds) {
     ledger_ = Ledger();
     const double start = player_.now();
-    while (player_.now() - start < seconds) {
+    lastInOrder_ = start;
+    const Deed craze = std::array{&Monkey::pressBack, &Monkey::tapWithBothFingers, &Monkey::drag}[below(3)];
+    for (; player_.now() - start < seconds; ++deeds_) {
         const Places places = placesShown();
         if (Director::get().input().isEnabled() || places.back() == Place::Splash) visited_.insert(places);
-        requireWinIsStored(places);
-        act();
+        // A craze lasts for the first seconds, while the errand's own popup or overlay is coming.
+        (this->*(player_.now() - start < 3 && below(2) == 0 ? craze : anyDeed()))();
         if (player_.isVideoPlaying() && below(4) == 0) player_.finishVideo(below(3) > 0);
         // Mostly quicker than a button's press, so that two things are under way at once.
         pass(below(8) == 0 ? below(20) * 0.1 : below(20) * 0.02);
@@ -43,22 +49,28 @@ void Monkey::burst(double seconds) {
     secondsPlayed_ += player_.now() - start;
 }
 
-void Monkey::act() {
-    static constexpr std::pair<int, void (Monkey::*)()> kHabits[]{{450, &Monkey::tap},
-                                                                  {80, &Monkey::drum},
-                                                                  {100, &Monkey::tapWithBothFingers},
-                                                                  {170, &Monkey::drag},
-                                                                  {110, &Monkey::useSecondFinger},
-                                                                  {50, &Monkey::pressBack},
-                                                                  {15, &Monkey::switchApps},
-                                                                  {20, &Monkey::changeVideoSupply},
-                                                                  {2, &Monkey::restart},
-                                                                  {3, &Monkey::draw}};
-    ++deeds_;
+void Monkey::lookAround() {
+    const Places places = placesShown();
+    requireWinIsStored(places);
+    if (belongTogether(places)) lastInOrder_ = player_.now();
+    if (player_.now() - lastInOrder_ > kLongestOverlap) throw std::runtime_error("these do not belong together");
+}
+
+Monkey::Deed Monkey::anyDeed() {
+    static constexpr std::pair<int, Deed> kHabits[]{
+        {450, &Monkey::tap},
+        {80, &Monkey::drum},
+        {100, &Monkey::tapWithBothFingers},
+        {170, &Monkey::drag},
+        {110, &Monkey::useSecondFinger},
+        {50, &Monkey::pressBack},
+        {15, &Monkey::switchApps},
+        {20, &Monkey::changeVideoSupply},
+        {2, &Monkey::restart},
+        {3, &Monkey::draw},
+    };
     int permille = below(1000);
-    for (const auto& [share, deed] : kHabits) {
-        if ((permille -= share) < 0) return (this->*deed)();
-    }
+    return std::ranges::find_if(kHabits, [&](const auto& habit) { return (permille -= habit.first) < 0; })->second;
 }
 
 Vec2 Monkey::anywhere() {
@@ -84,6 +96,7 @@ void Monkey::pass(double seconds) {
     for (const double end = player_.now() + seconds; player_.now() < end;) {
         player_.waitFrames(1);
         ledger_.audit();
+        lookAround();
     }
 }
 

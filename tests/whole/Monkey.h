@@ -10,7 +10,8 @@
 namespace brisquel {
 
 /// A toddler with the phone, and a host app that is no more orderly. The same seed gives the same mischief.
-/// The ledger is audited after every touch and every frame.
+/// What it breaks throws std::runtime_error: the ledger is audited after every touch, and the screen too in every
+/// frame.
 class Monkey {
 public:
     Monkey(Player& player, unsigned seed) : player_(player), dice_(seed) {}
@@ -28,7 +29,10 @@ public:
 private:
     static constexpr int kFingers = 2;
 
-    void act();
+    using Deed = void (Monkey::*)();
+
+    void lookAround();
+    Deed anyDeed();
     Vec2 anywhere();
     Vec2 aim();
     void pass(double seconds);
@@ -51,6 +55,7 @@ private:
     Ledger ledger_;
     std::array<std::optional<Vec2>, kFingers> fingers_;
     std::set<Places> visited_;
+    double lastInOrder_ = 0;  ///< When the screen last showed places that belong together.
     double secondsPlayed_ = 0;
     int deeds_ = 0;
 };

@@ -59,7 +59,7 @@ private:
             waitUntil([&] { return placesShown() == errand.goal; });
             if (errand.goal.back() != Place::Splash) waitForInput();
         } else {
-            wait(monkey.below(20) * 0.1);
+            wait(monkey.below(2) * monkey.below(20) * 0.1);
         }
 
         doing = "in " + burst;
@@ -76,7 +76,7 @@ private:
 
     void checkThatPlayGoesOn() {
         grownup::settle(*this);
-        require(std::ranges::count(errands(), placesShown(), &Errand::goal) > 0, "these do not belong together");
+        require(belongTogether(placesShown()), "these do not belong together");
         grownup::finishLevel(*this);
         grownup::goHome(*this);
         for (const Place game : kGames) {
@@ -101,7 +101,7 @@ TEST_P(MonkeyTest, BreaksNothingAnywhere) {
         try {
             life.live();
         } catch (const std::exception& error) {
-            ADD_FAILURE() << "Seed " << seed << ", " << life.doing << ", at " << life.now() << " s, on \""
+            ADD_FAILURE() << "Seed " << seed << ", " << life.doing << ", at " << std::lround(life.now()) << " s, on \""
                           << describe(placesShown()) << "\": " << error.what();
         }
         std::printf("%.0f s, of which the monkey's %.0f s: %d bursts, %d deeds, %zu places\n", life.now(),
