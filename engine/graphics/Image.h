@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 /// A size in pixels.
@@ -14,18 +16,25 @@ struct PixelSize {
     int height = 0;
 };
 
+/// How many of a picture's pixels are wanted: half of them each way, or all.
+enum class Detail { Half, Full };
+
 /// Pixels in memory: four bytes each, R, G, B and A, the colour premultiplied, the top row first.
 struct Image {
     /// The size of a PNG asset, read without decoding it; 0 by 0, and reported, if it is missing or broken.
     static PixelSize measure(const std::string& picture);
-    /// Decodes a PNG asset; empty, and reported, if it is missing or broken.
-    static Image load(const std::string& picture);
+    /// Decodes a PNG asset; empty, and reported, if it is missing or broken. Safe from any thread.
+    /// A picture of one colour comes as one pixel.
+    static Image load(const std::string& picture, Detail detail = Detail::Full);
 
+    /// The next mipmap: half as wide and high, rounded down, but at least one pixel.
+    Image halved() const;
     /// Writes an opaque image as a PNG file and tells whether that worked.
     bool save(const std::string& path) const;
 
     PixelSize size;
     std::vector<std::uint8_t> bytes;
+    Rect inked{{0, 0}, {1, 1}};  ///< The share of the picture, from its lower left, outside which all is transparent.
 };
 
 }  // namespace engine

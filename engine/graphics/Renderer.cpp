@@ -57,6 +57,18 @@ Vec2 shareOf(const Rect& area, Vec2 point) {
     return {(point.x - area.left()) / area.size.x, (point.y - area.bottom()) / area.size.y};
 }
 
+/// The part of `quad` that shows the share `inked` of its texture. Transparent pixels cost as much to fill as any.
+Quad cropped(Quad quad, const Rect& inked) {
+    const auto placeOf = [&](Vec2 texel) {
+        const Vec2 share = shareOf(quad.source, texel);
+        return Vec2(std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f));
+    };
+    const Vec2 from = placeOf(inked.origin);
+    const Vec2 to = placeOf(inked.origin + inked.size);
+    for (Rect* rect : {&quad.area, &quad.source}) *rect = {rect->origin + from * rect->size, (to - from) * rect->size};
+    return quad;
+}
+
 GLint pixel(float coordinate) {
     return static_cast<GLint>(std::lround(coordinate));
 }
@@ -97,8 +109,9 @@ void Renderer::add(Texture& texture, const Affine& transform, const Quad& quad) 
     }
     // Textures hold their top row first.
     constexpr Affine kFlipped{{1, 0}, {0, -1}, {0, 1}};
-    const auto corners = transform.corners(quad.area);
-    const auto texels = kFlipped.corners(quad.source);
+    const Quad shown = cropped(quad, texture.inked());
+    const auto corners = transform.corners(shown.area);
+    const auto texels = kFlipped.corners(shown.source);
     const auto colour = premultipliedColour(quad);
     for (const int corner : {0, 1, 2, 2, 1, 3}) {
         vertices_.push_back({shareOf(area_, corners[corner]) * 2 - Vec2(1, 1), texels[corner], colour});

@@ -37,6 +37,7 @@ void Director::clear() {
     input_.setRoot(nullptr);
     scene_ = next_ = outgoing_ = nullptr;
     fadeTarget_.reset();
+    keptPictures_.clear();
     Node::releaseRemoved();
     Texture::freeUnused();
 }
@@ -70,9 +71,9 @@ void Director::endFrame() {
 void Director::render(RenderTarget* target) {
     const Rect area{{}, designSize()};
     const Rect viewport = view_->viewport();
+    const PixelSize size = target ? target->texture().pixels()
+                                  : PixelSize{static_cast<int>(viewport.size.x), static_cast<int>(viewport.size.y)};
     if (outgoing_) {
-        const PixelSize size = target ? target->texture().pixels()
-                                      : PixelSize{static_cast<int>(viewport.size.x), static_cast<int>(viewport.size.y)};
         if (!fadeTarget_ || fadeTarget_->texture().pixels() != size) fadeTarget_ = std::make_unique<RenderTarget>(size);
         renderer_.beginTarget(*fadeTarget_, area, 1);
         outgoing_->render(renderer_, {});
@@ -90,6 +91,7 @@ void Director::render(RenderTarget* target) {
         const auto opacity = static_cast<std::uint8_t>(255 * (1 - fadeElapsed_ / fadeDuration_));
         renderer_.add(fadeTarget_->texture(), {}, {.area = area, .source = kBottomRowFirst, .opacity = opacity});
     }
+    Texture::loadAhead(size.width / area.size.x);
 }
 
 Image Director::snapshot() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/View.h"
@@ -38,6 +40,9 @@ public:
     /// Whether a replacement waits for the end of the frame or is still fading.
     bool isChangingScene() const { return next_ || outgoing_; }
 
+    /// Has a picture loaded ahead of its first use, and keeps it from scene to scene.
+    void keepLoaded(const std::string& picture) { keptPictures_.push_back(Texture::load(picture)); }
+
     /// While paused, no time passes and no input arrives.
     void pause();
     void resume();
@@ -65,6 +70,7 @@ private:
     std::shared_ptr<Scene> next_;
     std::shared_ptr<Scene> outgoing_;
     std::unique_ptr<RenderTarget> fadeTarget_;
+    std::vector<std::shared_ptr<Texture>> keptPictures_;
     double nextFadeDuration_ = 0;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;

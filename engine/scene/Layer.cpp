@@ -10,6 +10,10 @@ Layer::Layer() {
     placeByCorner();
 }
 
+void Layer::expectPicture(const std::string& picture) {
+    expectedPictures_.push_back(Texture::load(picture));
+}
+
 ColorLayer::ColorLayer(Color color, int opacity, Vec2 size) {
     setColor(color);
     setOpacity(opacity);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// A node of the window's size that can take keys. It is placed by its lower-left corner and scales about its centre.
 class Layer : public Node {
 public:
@@ -14,7 +16,12 @@ public:
     bool isKeypadEnabled() const { return isKeypadEnabled_; }
     virtual void onKeyReleased(Key) {}
 
+    /// Has a large picture that will be needed soon loaded in the meantime, and keeps it for as long as the layer
+    /// lives.
+    void expectPicture(const std::string& picture);
+
 private:
+    std::vector<std::shared_ptr<Texture>> expectedPictures_;
     bool isKeypadEnabled_ = false;
 };
 

@@ -102,6 +102,39 @@ TEST_F(NodeTest, PicturesThatNoSceneUsesAreFreed) {
     EXPECT_EQ(Texture::bytesInUse(), before);
 }
 
+TEST_F(NodeTest, LargePicturesLoadAheadOnceFramesAreDrawnAndDoNotPileUp) {
+    const std::size_t before = Texture::bytesInUse();
+    scene->add<Layer>()->expectPicture("title.png");
+    wait(1);
+    EXPECT_FALSE(Texture::isLoadingAhead());
+    do {
+        snapshot();
+    } while (Texture::isLoadingAhead());
+    EXPECT_GT(Texture::bytesInUse(), before);
+
+    Sprite* background = addSprite(scene.get(), "m_bg.png", kCentre);
+    for (const char* picture : {"p_bg.png", "bg_1.png", "bg_w_1.png", "bg_pa.png", "pop_it_bg.png"}) {
+        background->setPicture(picture);
+        snapshot();
+    }
+    EXPECT_LT(Texture::bytesInUse() - before, 80'000'000);
+}
+
+TEST_F(NodeTest, ASmallWindowNeedsAQuarterOfTheMemoryForTheSameLookAndALargerOneGetsTheRest) {
+    addSprite(scene.get(), "title.png", kCentre);
+    const std::size_t before = Texture::bytesInUse();
+    const auto snapshotAt = [this](PixelSize frame) {
+        director.view()->setFrameSize(frame);
+        return snapshot();
+    };
+    const Image coarse = snapshotAt({540, 720});
+    const std::size_t coarseBytes = Texture::bytesInUse() - before;
+    snapshotAt(kPhone);
+    EXPECT_NEAR(Texture::bytesInUse() - before, 4 * coarseBytes, 1000);
+    const auto isAlike = [](int first, int second) { return std::abs(first - second) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(snapshotAt({540, 720}).bytes, coarse.bytes, isAlike));
+}
+
 TEST_F(NodeTest, SpritesFlipAndBarsShowTheirShare) {
     const auto isCoin = [](Color colour) { return colour.r > 200 && colour.b < 120; };
     Sprite* plate = addSprite(scene.get(), "coin_btn.png", {300, 400});
