@@ -33,6 +33,8 @@ bool GameApplication::launchFinished() {
     director.setFrameInterval(1.0 / 60);
     classifyDevice(director.view()->frameSize());
     NativeAdNetwork::getInstance()->AndroidRewardAdLoad();
+    // Every popup starts with the dimmer, which takes no room once it is loaded.
+    director.keepLoaded("bg_blank.png");
     director.runScene(SplaceScreen::createScene());
     return true;
 }

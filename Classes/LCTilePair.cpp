@@ -77,7 +77,7 @@ void LCTilePair::offerWhatIsDue() {
     if (tilepair::isPackDue(whichLevel, stored::topPicture.get())) {
         run(sequence(wait(2.0f), call([this] { funNewPack(); })));
     } else if (chestProgress.isFull()) {
-        run(sequence(wait(2.0f), call([this] { funHintPopup(); })));
+        openChestAfter(2.0f);
     } else {
         stampButtonsIn(2.0f, 2.1f);
     }
@@ -126,6 +126,11 @@ void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {
     gemCounter.gemsLbl->run(sequence(wait(0.9f), call(std::move(onLanded))));
 }
 
+void LCTilePair::openChestAfter(float delay) {
+    RewardChest::announceTo(this);
+    run(sequence(wait(delay), call([this] { funHintPopup(); })));
+}
+
 void LCTilePair::funHintPopup() {
     const RewardChest::Style style{.glowY = byDevice(600.0f, 660.0f),
                                    .boxOffset = {20, 30},
@@ -172,7 +177,7 @@ void LCTilePair::closePack() {
     pack.remove();
     if (!chestProgress.isFull()) return stampButtonsIn(0.5f, 0.7f);
     setKeypadEnabled(false);
-    run(sequence(wait(1.0f), call([this] { funHintPopup(); })));
+    openChestAfter(1.0f);
 }
 
 }  // namespace brisquel

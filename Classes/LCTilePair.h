@@ -26,6 +26,7 @@ private:
     void payLevel();
     void flyGems(Vec2 from, std::function<void()> onLanded);
 
+    void openChestAfter(float delay);
     void funHintPopup();
     void payChest(RewardChest::Outcome outcome);
     void funNewPack();

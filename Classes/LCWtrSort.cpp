@@ -7,6 +7,8 @@
 namespace brisquel {
 namespace {
 
+constexpr const char* kPopupPicture = "lvl_c_pop.png";
+constexpr const char* kRaysPicture = "lvl_c_ani.png";
 constexpr Vec2 kPopupPosition{384, 600};
 constexpr int kBehindZ = -1;
 constexpr float kPercentPerLevel = 100 / kLevelsPerFreeTube;
@@ -24,6 +26,11 @@ void goOn() {
 }
 
 }  // namespace
+
+void LCWtrSort::announceTo(Layer* board) {
+    board->expectPicture(kPopupPicture);
+    board->expectPicture(kRaysPicture);
+}
 
 bool LCWtrSort::init() {
     isPushScene = true;
@@ -45,8 +52,8 @@ bool LCWtrSort::init() {
 }
 
 void LCWtrSort::buildPopup() {
-    Sprite* popup = addSprite(this, "lvl_c_pop.png", kPopupPosition);
-    addSprite(popup, "lvl_c_ani.png", popup->size() * Vec2(0.5f, 0.7f), kBehindZ)->run(spin(10));
+    Sprite* popup = addSprite(this, kPopupPicture, kPopupPosition);
+    addSprite(popup, kRaysPicture, popup->size() * Vec2(0.5f, 0.7f), kBehindZ)->run(spin(10));
     stampText(this, format("LEVEL %d", whichSubLevel + 1), 48, kPopupPosition + Vec2(0, 75), 0.2f);
 }
 

@@ -26,6 +26,10 @@ constexpr Vec2 kCoinBurst{300, 300};
 constexpr const char* kFlipTimer = "flip";
 constexpr const char* kLevelEndTimer = "endLevel";
 
+std::string pictureOf(int design) {
+    return format("obj_%d.png", design);
+}
+
 }  // namespace
 
 bool PAPopIt::init() {
@@ -52,7 +56,7 @@ void PAPopIt::lvl() {
     boardDesign = board.design;
     bubbleCount = std::ssize(board.bubbles);
     popCount = 0;
-    boardSprite = addSprite(this, format("obj_%d.png", boardDesign), {popit::kPictureX, popit::kPictureY}, kBoardZ);
+    boardSprite = addSprite(this, pictureOf(boardDesign), {popit::kPictureX, popit::kPictureY}, kBoardZ);
 
     bubbles.clear();
     bubbleName.clear();
@@ -68,6 +72,10 @@ void PAPopIt::lvl() {
         hintHand->stopAllActions();
         hintHand->run(pulse(0.9f, 0.7f));
     }
+}
+
+void PAPopIt::expectBoard(int board) {
+    expectedPicture = Texture::load(pictureOf(popit::board(board).design));
 }
 
 void PAPopIt::rebuildBoard(int board) {

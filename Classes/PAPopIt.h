@@ -29,6 +29,7 @@ private:
 
     // The board
     void lvl();
+    void expectBoard(int board);
     void rebuildBoard(int board);
     void logic(int bubble);
     void payBonusIfDue(Vec2 point);
@@ -61,6 +62,7 @@ private:
     int bubbleCount = 0;
     int popCount = 0;  ///< Counts on through the second side.
     Sprite* boardSprite = nullptr;
+    std::shared_ptr<Texture> expectedPicture;  ///< Held so that it loads while the press that asks for it plays.
     std::vector<Sprite*> bubbles;
     std::vector<std::string> bubbleName;
     std::vector<Vec2> bubblePos;

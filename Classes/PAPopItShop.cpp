@@ -80,12 +80,14 @@ void PAPopIt::switchTab(int tab) {
     shop.switchTo(tab);
     const int board = tab * kBoardsPerTab;
     whichSubLevel = board;
+    expectBoard(board);
     shop.highlight(tab)->run(
         sequence(scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), call([this, board] { rebuildBoard(board); }), wait(0.3f)));
 }
 
 // The step carries its own board: another box or tab may be pressed before it runs.
 void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
+    expectBoard(board);
     designs[board].item.pickArea->run(
         sequence(press(), call([this, step, board] { (this->*step)(board); }), wait(1.0f)));
 }

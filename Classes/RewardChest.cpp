@@ -7,6 +7,7 @@ namespace brisquel {
 namespace {
 
 constexpr int kChestZ = 150;
+constexpr const char* kGlowPicture = "bg_glow.png";
 constexpr float kPopDelay = 0.3f;
 constexpr float kPercentPerLevel = 100.0f / ChestProgress::kLevelsPerChest;
 
@@ -34,6 +35,10 @@ ProgressBar* ChestProgress::addBar(Node* frame, const std::string& picture, Prog
     return bar;
 }
 
+void RewardChest::announceTo(Layer* overlay) {
+    overlay->expectPicture(kGlowPicture);
+}
+
 void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
                                std::function<void()> onClosed) {
     overlay_ = overlay;
@@ -49,7 +54,7 @@ void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function
 }
 
 void RewardChest::buildGlow() {
-    glow_ = popup_.addPiece("bg_glow.png", {kCentre.x, style_.glowY});
+    glow_ = popup_.addPiece(kGlowPicture, {kCentre.x, style_.glowY});
     glow_->run(popIn(kPopDelay));
     const Vec2 middle = glow_->middle();
     addSprite(glow_, "round_ani.png", middle + style_.raysOffset)->run(spin(5));

@@ -44,6 +44,8 @@ public:
         bool defersDoublePress = false;
     };
 
+    /// Has the overlay load the large picture that the chest shows from its first frame.
+    static void announceTo(Layer* overlay);
     /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens; `onClosed` 2.4 s later, when the popup
     /// has gone and the overlay's keypad is on again.
     void funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,

@@ -5,6 +5,7 @@
 namespace brisquel {
 namespace {
 
+constexpr const char* kBoardPicture = "hoop_s_pop.png";
 constexpr int kCoinsPerVideo = 150;
 constexpr int kUnlockPrice = 150;
 constexpr int kColumns = 3;
@@ -26,6 +27,10 @@ ThemeWtrSort::~ThemeWtrSort() {
     if (silencedScene && silencedScene == Director::get().scene()) setGlobalInput(true);
 }
 
+void ThemeWtrSort::announceTo(Layer* game) {
+    game->expectPicture(kBoardPicture);
+}
+
 bool ThemeWtrSort::init() {
     playEffect(kPopupOpenSound);
     isOpen.raise();
@@ -43,7 +48,7 @@ bool ThemeWtrSort::init() {
 
 void ThemeWtrSort::buildBoard() {
     addDimmer(this);
-    Sprite* board = addSprite(this, "hoop_s_pop.png", {384, 540});
+    Sprite* board = addSprite(this, kBoardPicture, {384, 540});
     addSprite(board, "1theme_tex_0.png", {board->width() / 2, board->height() - 57});
     closeButton = enter(addSprite(this, "hoop_s_close_btn.png", {630, 1033}), popIn(0.3f));
     purse.addPlate(this);

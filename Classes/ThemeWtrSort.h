@@ -10,6 +10,9 @@ namespace brisquel {
 /// The popup in which the player picks and unlocks tube themes. `isTheme` is set while it is open; it removes itself.
 class ThemeWtrSort : public Layer, public Screen<ThemeWtrSort> {
 public:
+    /// Has the game load the large picture that the chooser shows from its first frame.
+    static void announceTo(Layer* game);
+
     ~ThemeWtrSort() override;
 
     bool init() override;

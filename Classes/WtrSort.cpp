@@ -4,6 +4,7 @@
 
 #include "Classes/Chance.h"
 #include "Classes/LCWtrSort.h"
+#include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSortLevels.h"
 
 namespace brisquel {
@@ -57,6 +58,7 @@ bool WtrSort::init() {
     funLvl();
     buildTubes();
     buildLocks();
+    ThemeWtrSort::announceTo(this);
     listenForTouches();
     lockInput(kWaterStartLock, &WtrSort::setTouchOn);
     return true;
@@ -153,6 +155,7 @@ bool WtrSort::pzlDone() {
     complete -= completed;
     if (complete > 0) return false;
     isPushScene = true;
+    LCWtrSort::announceTo(this);
     run(sequence(wait(1.5f), call([this] { addChild(LCWtrSort::create(), kOverlayZ); })));
     return true;
 }
