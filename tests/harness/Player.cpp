@@ -131,7 +131,7 @@ void Player::launch() {
     entry::start();
     Audio::get().setOutput(std::make_shared<FakeSpeaker>(recorded));
     Director::get().view()->setFrameSize(device_);
-    Application::get()->launchFinished();
+    deliver([&] { Application::get()->launchFinished(); });
 }
 
 void Player::launchToMenu() {
@@ -159,9 +159,7 @@ void Player::wait(double seconds) {
 }
 
 void Player::waitFrames(int count) {
-    for (int frame = 0; frame < count; ++frame, frames_ += framesPerStep_) {
-        Director::get().advance(kFrame * framesPerStep_);
-    }
+    for (int frame = 0; frame < count; ++frame, frames_ += framesPerStep_) makeFrame();
 }
 
 double Player::waitUntil(const std::function<bool()>& condition, double timeout) {
@@ -178,15 +176,15 @@ void Player::waitForInput() {
 }
 
 void Player::touchDown(Vec2 point, int finger) {
-    input().touchBegan(finger, point);
+    deliver([&] { input().touchBegan(finger, point); });
 }
 
 void Player::touchMove(Vec2 point, int finger) {
-    input().touchMoved(finger, point);
+    deliver([&] { input().touchMoved(finger, point); });
 }
 
 void Player::touchUp(Vec2 point, int finger) {
-    input().touchEnded(finger, point);
+    deliver([&] { input().touchEnded(finger, point); });
 }
 
 void Player::tap(Vec2 point) {
@@ -204,7 +202,7 @@ void Player::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Player::pressBack() {
-    input().keyReleased(Key::Back);
+    deliver([&] { input().keyReleased(Key::Back); });
     waitFrames(1);
 }
 

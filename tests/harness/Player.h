@@ -134,6 +134,13 @@ public:
     /// How often a sound effect has been played.
     int timesHeard(const std::string& sound) const;
 
+protected:
+    // All that the game does, it does inside one of these two, so a player who overrides them can watch it work.
+
+    /// Hands the game its launch, a touch or a key.
+    virtual void deliver(const std::function<void()>& event) { event(); }
+    virtual void makeFrame() { Director::get().advance(kFrame * framesPerStep_); }
+
 private:
     class FakeHost;
     class FakeSpeaker;

@@ -1,8 +1,11 @@
 #include "tests/harness/TilePairMoves.h"
 
 #include <optional>
+#include <random>
 #include <stdexcept>
+#include <utility>
 
+#include "Classes/Chance.h"
 #include "Classes/HitDetectHelper1.h"
 #include "Classes/LCTilePair.h"
 #include "Classes/LFTilePair.h"
@@ -41,6 +44,18 @@ void openLevel(Player& player, int level, int gems) {
     stored::gems.set(gems);
     player.tap(kMenuButton);
     waitForBoard(player);
+}
+
+void openLargestBoard(Player& player, int gems) {
+    constexpr int kLateLevel = 1000;
+    constexpr int kMostTiles = 220;
+    // The first draw decides the number of pairs.
+    setRandomSource([next = std::uint32_t{0xffffffff}, generator = std::mt19937()]() mutable {
+        return std::exchange(next, generator());
+    });
+    stored::topPicture.set(194);
+    openLevel(player, kLateLevel, gems);
+    if (std::ssize(tilesLeft(player)) != kMostTiles) throw std::runtime_error("the board is not the largest");
 }
 
 void waitForBoard(Player& player) {

@@ -11,6 +11,8 @@ inline constexpr const char* kMenuButton = "mini_game_2.png";
 
 /// Launches the app past the tutorial and opens a level, whose tiles have come to rest afterwards.
 void openLevel(Player& player, int level, int gems = 400);
+/// The same for a late level, with luck arranged so that it has 220 tiles, the most there are.
+void openLargestBoard(Player& player, int gems = 400);
 /// Waits for a new board to take input and for its tiles to come to rest.
 void waitForBoard(Player& player);
 

@@ -15,7 +15,7 @@ public:
     Photographer(PixelSize device, std::string filePrefix, std::string fileSuffix);
 
     /// Saves the screen as it is now.
-    void shoot(const std::string& name);
+    virtual void shoot(const std::string& name);
 
     /// Saves a contact sheet: `count` cells in rows of `columns`, each of `cellSize` and filled by `fill`.
     /// It is drawn undistorted, at `zoom` pixels to a unit.

@@ -47,14 +47,9 @@ void tourTimeOuts(Photographer& player) {
 }
 
 void tourLateLevels(Photographer& player) {
-    constexpr int kLateLevel = 1000;
-    constexpr int kMostTiles = 220;
     stored::stars.set(88888);
-    stored::topPicture.set(194);
     stored::gemChestProgress.set(7);
-    do {
-        openLevel(player, kLateLevel, 88888);
-    } while (std::ssize(tilesLeft(player)) < kMostTiles);
+    openLargestBoard(player, 88888);
     player.shoot("largest-board");
     winLevel(player);
     shootWhenShown(player, "receive_btn.png", "picture-pack");

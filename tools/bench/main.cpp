@@ -1,0 +1,59 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "tools/bench/Bench.h"
+
+namespace brisquel::bench {
+namespace {
+
+/// Prints each figure beside its target. Few of them are a mean time, which is what the usual table shows.
+class FigureTable final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override {
+        PrintBasicContext(&GetErrorStream(), context);
+        printRow("figure", " measured       target");
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) printRow(run.run_name.function_name, run.report_label);
+        }
+    }
+
+private:
+    void printRow(const std::string& name, const std::string& rest) {
+        GetOutputStream() << format("%-38s", name.c_str()) << rest << std::endl;
+    }
+};
+
+void measureAll() {
+    addFrameFigures();
+    addLaunchFigure();
+    addFirstUseFigures();
+    addTourFigures();
+    addStorageFigures();
+    FigureTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+}
+
+}  // namespace
+}  // namespace brisquel::bench
+
+int main(int argc, char** argv) {
+    using namespace brisquel::bench;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        if (argc == 2 && argv[1] == std::string_view(kFirstFrameOption)) {
+            launchToFirstFrame();
+        } else {
+            benchmark::Initialize(&argc, argv);
+            if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+            measureAll();
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "bench: " << failure.what() << '\n';
+        return 1;
+    }
+}
