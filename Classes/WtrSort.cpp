@@ -10,29 +10,9 @@
 namespace brisquel {
 namespace {
 
-constexpr std::array<Color, 18> kPalette{{
-    {219, 1, 1},
-    {16, 225, 0},
-    {250, 0, 224},
-    {219, 226, 24},
-    {241, 141, 10},
-    {82, 28, 113},
-    {1, 93, 23},
-    {142, 0, 252},
-    {186, 82, 11},
-    {4, 173, 103},
-    {255, 229, 149},
-    {229, 66, 112},
-    {155, 123, 116},
-    {47, 37, 123},
-    {255, 121, 247},
-    {119, 92, 8},
-    {113, 38, 0},
-    {119, 119, 250},
-}};
-
 constexpr TubeRack::Pace kPace{.beat = 0.4f, .soundBeat = 0.4f, .streamBeat = 0.38f, .streamCut = 0.1f, .mouthGap = 50};
 constexpr int kUndosPerBoard = 3;
+constexpr int kUndoBadgeZ = 100;
 
 /// The first unfinished level of the first unfinished pack; with every pack finished, any level.
 void chooseLevel() {
@@ -66,20 +46,22 @@ bool WtrSort::init() {
 
 void WtrSort::buildHud() {
     const float row = byDevice(1130, 1205);
-    addLabel(this, format("LVL %d", levelNumber()), {kWaterFont, 50}, {368, row}, kWaterLabelColor);
+    Label* lvlLbl = addLabel(this, format("LVL %d", levelNumber()), {kWaterFont, 50}, {368, row});
+    lvlLbl->setColor(kWaterLabelColor);
     settingBtn = addSprite(this, "1b_setting_btn.png", {65, row});
     restartBtn = addSprite(this, "1b_suffle_btn.png", {186, row});
     skipBtn = addSprite(this, "1skip_lvl_btn.png", {842, row});
     undoBtn = addSprite(this, "1b_undo_btn.png", {550, row});
     themeBtn = addSprite(this, "1theme_btn.png", {692, row});
-    addSprite(themeBtn, "hoop_alert_btn.png", themeBtn->size() - Vec2(15, 15))->run(pulse(1.1f, 0.5f));
+    Sprite* themeAlert = addSprite(themeBtn, "hoop_alert_btn.png", themeBtn->size() - Vec2(15, 15));
+    themeAlert->run(pulse(1.1f, 0.5f));
     tapHint = addSprite(this, "tap_to_s_tex_1.png", {384, row - 80});
     tapHint->run(pulse(1.1f, 0.75f));
 
     stored::undosLeft.set(kUndosPerBoard);
     undoLbl = addLabel(undoBtn, "", {kWaterFont, 55}, {97, 41}, kWaterLabelColor);
     showUndoStock();
-    undoBadge = addSprite(this, "1b_hint_+3_icon.png", kCentre, 100);
+    undoBadge = addSprite(this, "1b_hint_+3_icon.png", kCentre, kUndoBadgeZ);
     undoBadge->setVisible(false);
 }
 
@@ -92,10 +74,11 @@ void WtrSort::funLvl() {
 }
 
 void WtrSort::buildTubes() {
-    std::vector<Color> colors;
-    for (const int entry : randomOrder(kPalette.size())) colors.push_back(kPalette[entry]);
+    const std::vector<int> colorPerm = randomOrder(kWaterPalette.size());
+    std::vector<Color> palette;
+    for (const int entry : colorPerm) palette.push_back(kWaterPalette[entry]);
     flgWtr = stored::tubeTheme.get();
-    rack.build(this, level, std::move(colors), flgWtr);
+    rack.build(this, level, std::move(palette), flgWtr);
 }
 
 void WtrSort::onKeyReleased(Key key) {
@@ -140,8 +123,8 @@ void WtrSort::tapTube(int tube) {
     }
 }
 
-void WtrSort::funCommon(int tube) {
-    rack.lift(tube);
+void WtrSort::funCommon(int valX) {
+    rack.lift(valX);
 }
 
 void WtrSort::funCommon1(int target) {

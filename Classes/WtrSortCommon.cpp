@@ -3,6 +3,12 @@
 #include "Classes/RewardedVideo.h"
 
 namespace brisquel {
+namespace {
+
+/// The coin plate stands at the edge of the screen: four digits fit at full size, and more are made smaller.
+constexpr float kRoomForDigits = 84;
+
+}  // namespace
 
 Sprite* setUpWaterScreen(Layer* screen) {
     isPushScene = isWtrSort = true;
@@ -49,6 +55,7 @@ void WaterPurse::spend(int amount) {
 
 void WaterPurse::refresh() {
     label_->setText(std::to_string(stored::waterCoins.get()));
+    label_->setScale(std::min(1.0f, kRoomForDigits / label_->width()));
 }
 
 }  // namespace brisquel

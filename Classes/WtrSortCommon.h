@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Classes/CoinFlight.h"
 #include "Classes/Screen.h"
 
@@ -13,6 +15,28 @@ inline constexpr Color kWaterLabelColor{255, 245, 84};
 inline constexpr float kWaterStartLock = 0.5f;
 /// Winning this many levels of a pack opens a locked tube of the next.
 inline constexpr int kLevelsPerFreeTube = 10;
+
+/// The colours of the liquids. Each board hands them out in an order of its own.
+inline constexpr std::array<Color, 18> kWaterPalette{{
+    {219, 1, 1},
+    {16, 225, 0},
+    {250, 0, 224},
+    {219, 226, 24},
+    {241, 141, 10},
+    {82, 28, 113},
+    {1, 93, 23},
+    {142, 0, 252},
+    {186, 82, 11},
+    {4, 173, 103},
+    {255, 229, 149},
+    {229, 66, 112},
+    {155, 123, 116},
+    {47, 37, 123},
+    {255, 121, 247},
+    {119, 92, 8},
+    {113, 38, 0},
+    {119, 119, 250},
+}};
 
 /// Marks water sort as the running game, squeezes `screen` for the device and adds the background, which it returns.
 Sprite* setUpWaterScreen(Layer* screen);

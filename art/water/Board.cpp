@@ -25,17 +25,21 @@ Svg seaweed(Point root, double scale, const Color& color) {
     return place(root, stroke(fronds, color, 13), scale);
 }
 
-/// A pale lagoon, on which even the darkest liquids stand out, under a night sky for the yellow labels. The game
-/// stretches it by device, and the shore lies between the labels and the liquid of the top row on both.
-Svg background() {
+Svg nightSky() {
     Svg sky = fill(box({384, 140}, {768, 280}), linear({{0, kNight.dark}, {1, kNight.light}}));
     int index = 0;
     for (const Point spot : scatter({768, 210}, 26)) {
-        sky += fade(0.4, sparkle(spot, 3 + index++ * 5 % 7));
+        const Svg twinkle = fade(0.4, sparkle(spot, 3 + index++ * 5 % 7));
+        const bool isBehindLabels = spot.x > 230 && spot.x < 530 && spot.y > 85;
+        if (!isBehindLabels) sky += twinkle;
     }
-    const Svg surf = fill(waves(226, 5, 192, 60), kBlue.base) + fill(waves(233, 5, 192, 0), kWhite);
-    const Svg lagoon = fill(waves(240, 5, 192, 0), linear({{0, "#e2f8ff"}, {0.55, "#c2ecff"}, {1, "#96d8fb"}}));
+    return sky;
+}
+
+/// Sunbeams, bubbles and fish.
+Svg lagoonLife() {
     Svg life;
+    int index = 0;
     for (const int x : {90, 330, 600}) {
         life += fill(polygon({{x, 246}, {x + 70, 246}, {x + 190, 1100}, {x + 30, 1100}}),
                      linear({{0, kWhite, 0.8}, {1, kWhite, 0}}));
@@ -46,11 +50,22 @@ Svg background() {
     }
     life += fish({96, 716}, 0.9, false) + fish({668, 690}, 0.75, true) + fish({716, 730}, 0.5, true) +
             fish({420, 1150}, 0.8, false);
-    const Svg bed = seaweed({56, 1250}, 1, kTeal.light) + seaweed({706, 1250}, 1.15, kTeal.light) +
-                    seaweed({590, 1262}, 0.6, kPink.light) + seaweed({190, 1262}, 0.55, kPurple.light) +
-                    fill(waves(1228, 9, 520, 120), "#c9f1f0") + fill(waves(1256, 10, 640, 380), "#fdf1d3") +
-                    place({300, 1266}, fade(0.8, star({}, 24, kOrange)), 1, 18);
-    return sky + surf + lagoon + fade(0.55, life) + bed;
+    return fade(0.55, life);
+}
+
+Svg seabed() {
+    return seaweed({56, 1250}, 1, kTeal.light) + seaweed({706, 1250}, 1.15, kTeal.light) +
+           seaweed({590, 1262}, 0.6, kPink.light) + seaweed({190, 1262}, 0.55, kPurple.light) +
+           fill(waves(1228, 9, 520, 120), "#c9f1f0") + fill(waves(1256, 10, 640, 380), "#fdf1d3") +
+           place({300, 1266}, fade(0.8, star({}, 24, kOrange)), 1, 18);
+}
+
+/// A pale lagoon, on which even the darkest liquids stand out, under a night sky for the yellow labels. The game
+/// stretches it by device, and the shore lies between the labels and the liquid of the top row on both.
+Svg background() {
+    const Svg surf = fill(waves(226, 5, 192, 60), kBlue.base) + fill(waves(233, 5, 192, 0), kWhite);
+    const Svg lagoon = fill(waves(240, 5, 192, 0), linear({{0, "#e2f8ff"}, {0.55, "#c2ecff"}, {1, "#96d8fb"}}));
+    return nightSky() + surf + lagoon + lagoonLife() + seabed();
 }
 
 /// The undo button carries its count low on its face, so the whole row sits low in its pictures.

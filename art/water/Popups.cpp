@@ -32,15 +32,15 @@ void addResult(Catalog& catalog) {
     Path ticks;
     for (int tick = 1; tick < 10; ++tick) ticks += cat("M38 ", -94 + 18.8 * tick, "h", tick == 5 ? -26 : -14);
     catalog.centred("lc_tube_wtr.png", {112, 216},
-                    fill(inside, kBlue.light, 0.16) + stroke(ticks, kBlue.dark, 2.5, 0.7) +
+                    fill(inside, kBlue.light, 0.07) + stroke(ticks, kBlue.dark, 2.5, 0.7) +
                         stroke("M-25-72V60", kWhite, 8, 0.6) + stroke(inside, kBlue.dark, 8) +
                         stroke(inside, kBlue.light, 3.5) +
                         plastic(box({0, -98}, {102, 14}, kRound), kBlue, {2, 2.5, 2.5}));
 }
 
-/// It stands against the right edge of the screen, which leaves room for five digits.
+/// The right edge of its picture is the right edge of the screen.
 Svg coinPlate() {
-    return plastic(box({30, -1}, {170, 52}, 20), {kNight.dark, kNight.dark, kPurple.base}, {3, 3, 0}) +
+    return plastic(box({7, -1}, {130, 48}, 16), {kNight.dark, kNight.dark, kPurple.base}, {3, 3, 0}) +
            coin({-53, 0}, 25);
 }
 

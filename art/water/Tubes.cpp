@@ -199,7 +199,9 @@ const Collection kTubes([](Catalog& catalog) {
     for (int theme = 0; theme < kTubeThemes; ++theme) {
         for (int slots = 3; slots <= 6; ++slots) addTube(catalog, theme + 1, themes()[theme], slots);
     }
-    catalog.centred("w_line.png", {10, 1}, fill(box({}, {10, 1}), kWhite));
+    // The darker edges keep a pale stream from vanishing against the lagoon.
+    catalog.centred("w_line.png", {12, 1},
+                    fill(box({}, {12, 1}), mix(kWhite, kBlack, 0.3)) + fill(box({}, {8, 1}), kWhite));
 });
 
 }  // namespace

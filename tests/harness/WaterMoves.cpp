@@ -8,7 +8,6 @@
 #include "Classes/WtrSort.h"
 #include "Classes/WtrSortDemo.h"
 #include "Classes/WtrSortLevels.h"
-#include "tools/levels/WaterSolver.h"
 
 namespace brisquel::water_moves {
 namespace {
@@ -111,11 +110,16 @@ void pour(Player& player, int from, int to) {
     waitForRest(player, source);
 }
 
-void startWinningPour(Player& player) {
+std::vector<water::Pour> winningPours(const Player& player) {
     const auto pours = water::solve(readOpenTubes(player), std::ssize(slotsOf(tubes(player).at(0))));
     if (!pours || pours->empty()) throw std::runtime_error("no pour wins this board");
-    for (const auto& [from, to] : std::span(*pours).first(pours->size() - 1)) pour(player, from, to);
-    startPour(player, pours->back().from, pours->back().to);
+    return *pours;
+}
+
+void startWinningPour(Player& player) {
+    const std::vector<water::Pour> pours = winningPours(player);
+    for (const auto& [from, to] : std::span(pours).first(pours.size() - 1)) pour(player, from, to);
+    startPour(player, pours.back().from, pours.back().to);
 }
 
 void winLevel(Player& player) {

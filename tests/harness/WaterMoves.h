@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/WtrSortRules.h"
 #include "tests/harness/Player.h"
+#include "tools/levels/WaterSolver.h"
 
 /// What a player of water sort sees and does. Tubes are numbered row by row from the top left.
 namespace brisquel::water_moves {
@@ -26,6 +26,8 @@ void tapTube(Player& player, int tube);
 /// Lifts one tube and taps another, and leaves the pour running.
 void startPour(Player& player, int from, int to);
 void pour(Player& player, int from, int to);
+/// The pours that sort the board from where it stands.
+std::vector<water::Pour> winningPours(const Player& player);
 /// Pours a board with no tube lifted until only the winning pour is left, and starts that.
 void startWinningPour(Player& player);
 /// Sorts the board and waits until its result takes input.

@@ -1,3 +1,4 @@
+#include "Classes/WtrSortCommon.h"
 #include "tests/harness/WaterMoves.h"
 #include "tools/gallery/Gallery.h"
 
@@ -8,11 +9,18 @@ using namespace water_moves;
 
 constexpr int kThemes = 9;
 
-void shootPour(Photographer& player, const std::string& name, int from, int to) {
-    startPour(player, from, to);
-    player.wait(0.6);
-    player.shoot(name);
-    player.wait(1.5);
+/// Sorts the board until a pour to the left and one to the right have been caught in mid-flight.
+void shootPours(Photographer& player, const std::string& board) {
+    std::set<std::string> sides;
+    for (const auto& [from, to] : winningPours(player)) {
+        const std::string side = tubes(player).at(to)->x() < kCentre.x ? "left" : "right";
+        const Sprite* source = tubes(player).at(from);
+        startPour(player, from, to);
+        player.wait(0.6);
+        if (sides.insert(side).second) player.shoot(board + "-pour-" + side);
+        if (sides.size() == 2) return;
+        player.waitUntil([source] { return source->isIdle(); });
+    }
 }
 
 void tourFirstLevel(Photographer& player) {
@@ -21,8 +29,6 @@ void tourFirstLevel(Photographer& player) {
     player.shoot("tutorial");
     playTutorial(player);
     player.shoot("first-level");
-    shootPour(player, "pour-left", 2, 3);
-    shootPour(player, "pour-right", 0, 4);
 
     openSettings(player);
     player.shoot("settings");
@@ -90,8 +96,18 @@ void tourBoards(Photographer& player) {
         stored::tubeTheme.set(board.theme);
         launchToLevel(player, board.pack, board.level);
         player.shoot(board.name);
+        shootPours(player, board.name);
     }
-    shootPour(player, "sixteen-tubes-pour", 2, 13);
+}
+
+/// No level has all the colours, so the largest board is repainted with them.
+void tourPalette(Photographer& player) {
+    launchToLevel(player, 4, 136);
+    std::size_t next = 0;
+    for (const Sprite* tube : tubes(player)) {
+        for (ProgressBar* slot : slotsOf(tube)) slot->setColor(kWaterPalette[next++ % kWaterPalette.size()]);
+    }
+    player.shoot("all-colours");
 }
 
 const Tour kWater("water", Tour::Screens, [](Photographer& player) {
@@ -100,6 +116,7 @@ const Tour kWater("water", Tour::Screens, [](Photographer& player) {
     tourThemes(player);
     tourUndoVideo(player);
     tourBoards(player);
+    tourPalette(player);
 });
 
 void addThemeSample(Node* cell, int index) {
