@@ -118,8 +118,11 @@ protected:
     /// Ends the lock of a game.
     void setTouchOn() {
         isPushScene = false;
-        setInputEnabled(true);
+        setGlobalInput(true);
+        keyPadEnable();
     }
+
+    void keyPadEnable() { layer().setKeypadEnabled(true); }
 
 private:
     Self& layer() { return static_cast<Self&>(*this); }

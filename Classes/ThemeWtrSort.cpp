@@ -9,6 +9,7 @@ constexpr const char* kBoardPicture = "hoop_s_pop.png";
 constexpr int kCoinsPerVideo = 150;
 constexpr int kUnlockPrice = 150;
 constexpr int kColumns = 3;
+constexpr int kShortageZ = 10;
 constexpr float kEntranceDelay = 0.1f;
 
 // Opacities
@@ -16,7 +17,7 @@ constexpr int kOwned = 0;          ///< Of a lock.
 constexpr int kNothingLeft = 150;  ///< Of the random-unlock button.
 
 void pressBottomButton(Sprite* button, Action action) {
-    playEffect(kTapSound);
+    ThemeWtrSort::clickedSound();
     button->run(sequence(press(1.1f), wait(0.3f), std::move(action), wait(0.5f)));
 }
 
@@ -73,7 +74,7 @@ void ThemeWtrSort::buildBottomButtons() {
     dimIfAllOwned();
     shortageLabel = addLabel(this, "Not Enough Coins", {.font = kWaterFont, .size = 40, .bold = true, .outline = 3},
                              randomButton->position(), kYellow);
-    shortageLabel->setZOrder(10);
+    shortageLabel->setZOrder(kShortageZ);
     shortageLabel->setOpacity(0);
 }
 
@@ -181,12 +182,13 @@ void ThemeWtrSort::close() {
     isClosing = true;
     rouletteMarker->stopAllActions();
     playEffect(kPopupCloseSound);
-    run(sequence(wait(0.1f), call([this] {
-                     silencedScene = nullptr;
-                     setInputEnabled(true);
-                     isOpen.lower();
-                 }),
-                 scaleTo(0.1f, 0), removeSelf()));
+    run(sequence(wait(0.1f), call([this] { handBackInput(); }), scaleTo(0.1f, 0), removeSelf()));
+}
+
+void ThemeWtrSort::handBackInput() {
+    silencedScene = nullptr;
+    setInputEnabled(true);
+    isOpen.lower();
 }
 
 }  // namespace brisquel

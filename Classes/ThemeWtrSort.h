@@ -40,6 +40,7 @@ private:
 
     void switchInputOff();
     void close();
+    void handBackInput();
 
     PopupFlag isOpen{isTheme};
     const Scene* silencedScene = nullptr;  ///< The scene whose input the chooser has switched off and not yet on again.

@@ -71,7 +71,7 @@ TubeRack::Glass TubeRack::addGlass(int theme) {
 
 void TubeRack::reset() {
     contents_ = level_.tubes();
-    lifted_.reset();
+    x_.reset();
     for (int tube = 0; tube < level_.index; ++tube) {
         Glass& glass = glasses_[tube];
         glass.tubeSpr->setPosition(level_.tubePos[tube]);
@@ -108,7 +108,7 @@ std::optional<int> TubeRack::touchedTube() const {
 }
 
 bool TubeRack::canPourInto(int tube) const {
-    return lifted_ && lifted_ != tube && water::ballsToPour(balls(*lifted_), balls(tube), level_.maxStack) > 0;
+    return x_ && x_ != tube && water::ballsToPour(balls(*x_), balls(tube), level_.maxStack) > 0;
 }
 
 bool TubeRack::isBusy() const {
@@ -117,7 +117,7 @@ bool TubeRack::isBusy() const {
 
 void TubeRack::lift(int tube) {
     sendLiftedHome();
-    lifted_ = tube;
+    x_ = tube;
     tubeSpr(tube)->run(moveBy(kLiftSeconds, {0, 50}));
     tubeSpr(tube)->setZOrder(kLiftedZ);
     clink();
@@ -129,17 +129,17 @@ void TubeRack::putDown() {
 }
 
 void TubeRack::sendLiftedHome() {
-    if (!lifted_) return;
-    tubeSpr(*lifted_)->run(moveTo(kLiftSeconds, level_.tubePos[*lifted_]));
-    tubeSpr(*lifted_)->setZOrder(kStandingZ);
-    lifted_.reset();
+    if (!x_) return;
+    tubeSpr(*x_)->run(moveTo(kLiftSeconds, level_.tubePos[*x_]));
+    tubeSpr(*x_)->setZOrder(kStandingZ);
+    x_.reset();
 }
 
 std::vector<water::BallMove> TubeRack::pourInto(int target, const Pace& pace, std::function<void()> onEnd) {
-    const int source = lifted_.value();
+    const int source = x_.value();
     const int color = balls(source).top();
     const int pourCount = water::ballsToPour(balls(source), balls(target), level_.maxStack);
-    lifted_.reset();
+    x_.reset();
 
     playEffect("pop.mp3");
     playWater(pace, pourCount);
@@ -171,14 +171,17 @@ void TubeRack::tilt(int source, int target, const Pace& pace, int ballCount, std
     const Vec2 corner = level_.tubePos[target];
     const bool tiltsRight = corner.x >= kCentre.x;
     const Vec2 mouth = corner + Vec2(tiltsRight ? -pace.mouthGap : -57, 46);
+    const auto swingTo = [](float seconds, Vec2 position, float angle) {
+        return together(moveTo(seconds, position), rotateTo(seconds, angle));
+    };
+    const auto letGo = [tube] { regrip(tube, kTopRight); };
+    const auto stand = [tube, source] {
+        tube->setZOrder(kStandingZ);
+        logDebug(format("tmp=%d", source));
+    };
     regrip(tube, tiltsRight ? kTopRight : kTopLeft);
-    tube->run(sequence(together(moveTo(pace.beat, mouth), rotateTo(pace.beat, tiltsRight ? 90 : -90)),
-                       wait(ballCount * pace.beat), call([tube] { regrip(tube, kTopRight); }),
-                       together(moveTo(0.3f, level_.tubePos[source]), rotateTo(0.3f, 0)), call([tube, source] {
-                           tube->setZOrder(kStandingZ);
-                           logDebug(format("tmp=%d", source));
-                       }),
-                       call(std::move(onEnd))));
+    tube->run(sequence(swingTo(pace.beat, mouth, tiltsRight ? 90 : -90), wait(ballCount * pace.beat), call(letGo),
+                       swingTo(0.3f, level_.tubePos[source], 0), call(stand), call(std::move(onEnd))));
 }
 
 void TubeRack::playWater(const Pace& pace, int ballCount) {
@@ -189,7 +192,9 @@ void TubeRack::playWater(const Pace& pace, int ballCount) {
 void TubeRack::takeBack(const std::vector<water::BallMove>& moves, std::function<void()> onEnd) {
     sendLiftedHome();
     int returned = 0;
-    for (const water::BallMove& move : moves) moveBall(move.to, move.from, kUndoBeat * returned++, kUndoBeat);
+    for (const water::BallMove& move : moves) {
+        moveBall(move.undoToTube, move.undoFromTube, kUndoBeat * returned++, kUndoBeat);
+    }
     screen_->run(sequence(wait(kUndoBeat * returned), call(std::move(onEnd))));
 }
 

@@ -33,7 +33,7 @@ public:
     bool isCompleted(int tube) const { return glasses_[tube].doneTag; }
     /// The tube under the touch in `location`.
     std::optional<int> touchedTube() const;
-    std::optional<int> lifted() const { return lifted_; }
+    std::optional<int> lifted() const { return x_; }
     /// Whether a tube is lifted and this other one would take balls from it.
     bool canPourInto(int tube) const;
     /// Whether a tube is on its way up, down or through a pour.
@@ -74,7 +74,7 @@ private:
     std::vector<Color> colors_;
     std::vector<water::Tube> contents_;
     std::vector<Glass> glasses_;
-    std::optional<int> lifted_;
+    std::optional<int> x_;  ///< The lifted tube.
     EffectId sfxId_ = 0;
 };
 

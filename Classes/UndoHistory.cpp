@@ -10,7 +10,7 @@ void UndoHistory::record(const BallMove& move) {
 std::vector<BallMove> UndoHistory::takeLastRun() {
     std::vector<BallMove> run;
     const auto continuesRun = [&](const BallMove& move) {
-        return run.empty() || (move.from == run.front().from && move.color == run.front().color);
+        return run.empty() || (move.undoFromTube == run.front().undoFromTube && move.color == run.front().color);
     };
     while (!moves_.empty() && continuesRun(moves_.back())) {
         run.push_back(moves_.back());

@@ -7,9 +7,9 @@ namespace water {
 
 /// One ball's way from the top of one tube to the top of another.
 struct BallMove {
-    int from = 0;
-    int to = 0;
-    int color = 0;
+    int undoFromTube = 0;
+    int undoToTube = 0;
+    int color = 0;  ///< Kept here because the slot that the ball left may be filled and emptied again.
 };
 
 /// The balls that were poured, oldest first. A full history forgets its oldest.

@@ -22,7 +22,7 @@ private:
     void tapButtonOrTube();
     void tapTube(int tube);
     /// Lifts a tube.
-    void funCommon(int tube);
+    void funCommon(int valX);
     /// Pours the lifted tube into `target`.
     void funCommon1(int target);
     /// The win check. Returns whether the level is won.

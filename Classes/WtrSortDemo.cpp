@@ -8,6 +8,7 @@ namespace {
 constexpr int kSource = 0;
 constexpr int kTarget = 1;
 constexpr int kPlainTheme = 0;
+constexpr int kHandZ = 100;
 constexpr Color kWaterColor{65, 205, 181};
 constexpr TubeRack::Pace kPace{.beat = 0.5f, .soundBeat = 0.3f, .streamBeat = 0.48f, .streamCut = 0, .mouthGap = 51};
 
@@ -15,11 +16,12 @@ constexpr TubeRack::Pace kPace{.beat = 0.5f, .soundBeat = 0.3f, .streamBeat = 0.
 
 bool WtrSortDemo::init() {
     setUpWaterScreen(this);
-    addLabel(this, "DEMO", {kWaterFont, 60}, {384, byDevice(1140, 1200)}, kWaterLabelColor);
+    Label* demoLbl = addLabel(this, "DEMO", {kWaterFont, 60}, {384, byDevice(1140, 1200)});
+    demoLbl->setColor(kWaterLabelColor);
     funLvl();
     rack.build(this, level, {kWaterColor}, kPlainTheme);
 
-    handSpr = addSprite(this, "hand_ind.png", handSpot(kSource), 100);
+    handSpr = addSprite(this, "hand_ind.png", handSpot(kSource), kHandZ);
     handSpr->setScale(0.5f);
     handSpr->setAnchor({0.4f, 0.8f});
     handSpr->run(forever(sequence(scaleTo(0.3f, 0.5f), scaleTo(0.3f, 0.6f))));
@@ -53,9 +55,9 @@ bool WtrSortDemo::onTouchesBegan(const Touch&) {
     return true;
 }
 
-void WtrSortDemo::funCommon(int tube) {
-    rack.lift(tube);
-    logDebug(format("x=%d y=%d z=%d valX=%d", tube, rack.balls(tube).size() - 1, -1, tube));
+void WtrSortDemo::funCommon(int valX) {
+    rack.lift(valX);
+    logDebug(format("x=%d y=%d z=%d valX=%d", valX, rack.balls(valX).size() - 1, -1, valX));
 }
 
 void WtrSortDemo::funCommon1(int target) {

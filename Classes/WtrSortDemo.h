@@ -16,7 +16,7 @@ private:
     /// Where the hand stands to point at a tube.
     Vec2 handSpot(int tube) const { return level.tubePos[tube] - Vec2(50, 230); }
     /// Lifts a tube.
-    void funCommon(int tube);
+    void funCommon(int valX);
     /// Pours the lifted tube into `target`.
     void funCommon1(int target);
     void pzlDone();

@@ -156,16 +156,29 @@ TEST_F(WaterTest, UndoSpendsItsStockAndAVideoRefillsIt) {
     EXPECT_TRUE(showsText("3"));
 }
 
+TEST_F(WaterTest, AnUndoTakesBackAWholePourWhateverItsSlotsHaveHeldSince) {
+    start(0, 0);
+    pour(*this, 0, 3);
+    pour(*this, 0, 4);
+    pour(*this, 2, 0);
+    pour(*this, 2, 3);
+    pour(*this, 2, 0);
+    ASSERT_EQ(board(), "22 210 - 11 00 -");
+    store().setInt("globleUndo", 4);
+    for (int undo = 0; undo < 4; ++undo) pressAndWait(kUndo);
+    EXPECT_EQ(board(), "00 210 212 1 - -");
+}
+
 TEST(UndoHistoryTest, AnUndoTakesOneColourFromOneTubeAndAFullHistoryForgetsItsOldest) {
     water::UndoHistory history;
-    for (int ball = 0; ball < 60; ++ball) history.record({.from = ball, .to = 99});
+    for (int ball = 0; ball < 60; ++ball) history.record({.undoFromTube = ball, .undoToTube = 99});
     for (const water::BallMove& move : {water::BallMove{1, 2, 7}, {1, 2, 8}, {1, 3, 8}}) history.record(move);
 
     const auto run = history.takeLastRun();
     ASSERT_EQ(run.size(), 2u);
-    EXPECT_EQ(run[0].to, 3);
+    EXPECT_EQ(run[0].undoToTube, 3);
     int oldest = 0;
-    while (!history.empty()) oldest = history.takeLastRun().back().from;
+    while (!history.empty()) oldest = history.takeLastRun().back().undoFromTube;
     EXPECT_EQ(oldest, 13);
 }
 
