@@ -13,6 +13,8 @@ namespace {
 constexpr long long kLargePixels = 400 * 400;
 /// Up to here, large pictures that nothing holds are kept in case they come back.
 constexpr std::size_t kRoomyBytes = 48'000'000;
+/// Up to here, small pictures keep their pixels while they are out of sight.
+constexpr std::size_t kTightBytes = 100'000'000;
 /// Up to this many pixels of the screen to a unit, only a much enlarged picture would show its finest mipmap.
 constexpr float kCoarseScreen = 0.375f * kPixelsPerUnit;
 
@@ -35,11 +37,6 @@ std::vector<Image> mipmapsOf(Image image) {
     levels.push_back(image.bytes.empty() ? Image{{1, 1}, {0, 0, 0, 0}} : std::move(image));
     while (levels.back().size != PixelSize{1, 1}) levels.push_back(levels.back().halved());
     return levels;
-}
-
-void freeLargeUnused() {
-    std::erase_if(loadedPictures(),
-                  [](const auto& entry) { return entry.second.use_count() == 1 && isLarge(entry.second->pixels()); });
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ std::size_t Texture::bytesInUse() {
 
 void Texture::loadAhead(float screenPixelsPerUnit) {
     wantedDetail = screenPixelsPerUnit <= kCoarseScreen ? Detail::Half : Detail::Full;
-    if (totalBytes > kRoomyBytes) freeLargeUnused();
+    makeRoom();
     Texture* ready = nullptr;
     for (const auto& [picture, texture] : loadedPictures()) {
         if (texture->decoding_.valid()) {
@@ -81,6 +78,19 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
         }
     }
     if (ready) ready->upload();
+}
+
+void Texture::makeRoom() {
+    if (totalBytes > kRoomyBytes) {
+        std::erase_if(loadedPictures(), [](const auto& entry) {
+            return entry.second.use_count() == 1 && isLarge(entry.second->pixels_);
+        });
+    }
+    const bool isTight = totalBytes > kTightBytes;
+    for (const auto& [picture, texture] : loadedPictures()) {
+        const bool wasDrawn = std::exchange(texture->wasDrawn_, false);
+        if (isTight && !wasDrawn && !isLarge(texture->pixels_)) texture->release();
+    }
 }
 
 bool Texture::isLoadingAhead() {
@@ -95,6 +105,7 @@ Texture::~Texture() {
 
 unsigned Texture::bind() {
     if (lacksPixels()) upload();
+    wasDrawn_ = true;
     glBindTexture(GL_TEXTURE_2D, name_);
     return name_;
 }
@@ -140,6 +151,7 @@ void Texture::upload() {
 
 void Texture::release() {
     if (name_ != 0) glDeleteTextures(1, &name_);
+    name_ = 0;
     totalBytes -= std::exchange(bytes_, 0);
 }
 

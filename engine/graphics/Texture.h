@@ -45,6 +45,7 @@ public:
     unsigned bind();
 
 private:
+    static void makeRoom();
     bool lacksPixels() const;
     void startDecoding();
     std::vector<Image> takeMipmaps();
@@ -59,6 +60,7 @@ private:
     Rect inked_{{0, 0}, {1, 1}};
     unsigned name_ = 0;
     std::size_t bytes_ = 0;
+    bool wasDrawn_ = false;  ///< In the last frame.
 };
 
 }  // namespace engine
