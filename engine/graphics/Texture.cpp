@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -37,6 +40,14 @@ std::vector<Image> mipmapsOf(Image image) {
     levels.push_back(image.bytes.empty() ? Image{{1, 1}, {0, 0, 0, 0}} : std::move(image));
     while (levels.back().size != PixelSize{1, 1}) levels.push_back(levels.back().halved());
     return levels;
+}
+
+// The allocator keeps the memory that each of the threads working at once has used, so they are few.
+std::vector<Image> decodeInTurn(const std::string& picture, Detail detail) {
+    static std::array<std::mutex, 3> lanes;
+    static std::atomic<unsigned> arrivals;
+    const std::scoped_lock lock(lanes[arrivals++ % lanes.size()]);
+    return mipmapsOf(Image::load(picture, detail));
 }
 
 }  // namespace
@@ -116,9 +127,7 @@ bool Texture::lacksPixels() const {
 
 void Texture::startDecoding() {
     detail_ = wantedDetail;
-    decoding_ = std::async(std::launch::async, [picture = largePicture_, detail = detail_] {
-        return mipmapsOf(Image::load(picture, detail));
-    });
+    decoding_ = std::async(std::launch::async, decodeInTurn, largePicture_, detail_);
 }
 
 std::vector<Image> Texture::takeMipmaps() {
