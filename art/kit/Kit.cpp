@@ -115,7 +115,7 @@ Svg ribbon(Point centre, Size size, const std::string& title, const Tone& tone) 
     const Svg band = plastic(box({0, -11}, {2 * bandEnd, 72}, 18), tone, {5, 2.5, 0}) +
                      fill(box({0, -32}, {2 * bandEnd - 24, 20}, 10), kWhite, 0.35);
     const Svg words = title.empty() ? "" : text({0, -13}, title, {50, tone.dark, kWhite, 2 * bandEnd - 36});
-    return place(centre, tail + stretch({-1, 1}, tail) + band + words, scale);
+    return place(centre, twice(tail) + band + words, scale);
 }
 
 Svg counterPill(Point centre, Size size, const Tone& tone) {

@@ -192,6 +192,10 @@ Svg stretch(Size factors, const Svg& drawing) {
     return group("transform", cat("scale(", factors, ")"), drawing);
 }
 
+Svg twice(const Svg& drawing) {
+    return drawing + stretch({-1, 1}, drawing);
+}
+
 Svg fade(double opacity, const Svg& drawing) {
     return group("opacity", cat(opacity), drawing);
 }

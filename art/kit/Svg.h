@@ -80,6 +80,8 @@ Svg grown(const Path& path, const Paint& paint, double margin);
 Svg place(Point where, const Svg& drawing, double scale = 1, double degrees = 0);
 /// Scales each axis about the origin; {-1, 1} mirrors.
 Svg stretch(Size factors, const Svg& drawing);
+/// The drawing and its mirror image.
+Svg twice(const Svg& drawing);
 Svg fade(double opacity, const Svg& drawing);
 /// Only what lies inside the path.
 Svg clip(const Path& path, const Svg& drawing);

@@ -25,7 +25,7 @@ const ToyDesign kOctopus(6, kSixColours, [](Toy& toy) {
 const ToyDesign kCrab(8, {kRed, kOrange, toneOf("#ffab38"), toneOf("#ff7a45"), toneOf("#fa5f52"), kRed}, [](Toy& toy) {
     toy.limbs("M230 90Q330 70 345 160M210 170Q310 170 318 260M150 250Q245 270 250 350", 34, kRed)
         .limbs("M250 -90L262 -200", 52, kRed)
-        .pair("M255 -178C150 -165 120 -270 185 -365Q215 -375 240 -305Q262 -385 300 -385C370 -310 370 -190 255 -178Z",
+        .pair("M255 -178C150 -165 120 -270 182 -350Q212 -360 240 -295Q262 -358 300 -358C366 -300 370 -190 255 -178Z",
               kRed)
         .limbs("M62 -100L72 -180", 30, kOrange)
         .pair(circle({74, -195}, 44), kSnow)
@@ -193,7 +193,7 @@ const ToyDesign kButterfly(44, {kPink}, [](Toy& toy) {
 
 const ToyDesign kLion(49, {kYellow, toneOf("#ee7a22")}, [](Toy& toy) {
     const Tone mane = toneOf("#ee7a22");
-    toy.piece(scalloped({}, {379, 376}, 26, 20), mane)
+    toy.piece(scalloped({}, {366, 376}, 26, 20), mane)
         .print(twice(
             stroke("M0 -285V-232M48 -280L40 -232M88 -272L76 -228M232 -170L205 -140M268 -100L236 -84", mane.dark, 7)))
         .pair(circle({158, -200}, 52), kYellow)

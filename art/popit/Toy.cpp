@@ -170,10 +170,6 @@ Path leaf(Point stalk, Point tip, double width) {
                "Z");
 }
 
-Svg twice(const Svg& drawing) {
-    return drawing + stretch({-1, 1}, drawing);
-}
-
 Svg eye(Point centre, double radius) {
     return place(centre,
                  fill(ellipse({}, {1, 1.15}), kInk) + fill(circle({-0.3, -0.42}, 0.4), kWhite) +

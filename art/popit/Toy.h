@@ -83,8 +83,6 @@ Path symmetric(const Path& rightHalf);
 Path scalloped(Point centre, Size radii, int count, double depth, double degrees = 0);
 /// A pointed leaf.
 Path leaf(Point stalk, Point tip, double width);
-/// The drawing and its mirror image.
-Svg twice(const Svg& drawing);
 
 /// A dark, shiny eye.
 Svg eye(Point centre, double radius);

@@ -88,7 +88,7 @@ Svg avocado() {
 Svg ladybird() {
     Svg charm = shell(ellipse({0, -8}, {56, 52}), kRed, stroke("M0-60V30", kRed.dark, 3.5));
     for (const int side : {-1, 1}) charm += dimple({side * 20, -35}, 12, kCoal) + dimple({side * 35, -5}, 12.5, kCoal);
-    const Svg feelers = mirrored(cord("M8 16Q8 6 12 0", kCoal, 1) + ball({12, -2}, 5, kYellow));
+    const Svg feelers = twice(cord("M8 16Q8 6 12 0", kCoal, 1) + ball({12, -2}, 5, kYellow));
     const Svg head =
         piece(ellipse({0, 38}, {35, 28}), kCoal) + fill(ellipse({0, 42}, {29, 21}), kCream.base) + face({0, 40}, 50);
     return onRing({-40, -49}, -42, charm + feelers + head);
@@ -106,7 +106,7 @@ Svg frog() {
     const Path head = ellipse({0, 12}, {62, 44}) + circles({{-30, -30}, {30, -30}}, 24);
     const Path grin = "M-17 8Q0 13 17 8Q15 34 0 34T-17 8Z";
     const Svg mouth = fill(grin, kInk) + clip(grin, fill(circle({0, 36}, 13), kRed.light)) + stroke(grin, kInk, 2.5);
-    const Svg feet = mirrored(piece(circles({{20, 58}, {31, 60}, {41, 55}}, 8), kGreen));
+    const Svg feet = twice(piece(circles({{20, 58}, {31, 60}, {41, 55}}, 8), kGreen));
     return onRing({-50, -46}, -38,
                   feet + shell(head, kGreen) + googlyEye({-30, -30}, 16, kGreen.dark) +
                       googlyEye({30, -30}, 16, kGreen.dark) + mouth + dimple({-39, 16}, 14, kPink) +
@@ -125,8 +125,8 @@ Svg turtle() {
 
 Svg penguin() {
     const Path bib = circles({{-16, -22}, {16, -22}}, 22) + ellipse({0, 22}, {38, 36});
-    const Svg limbs = mirrored(leaf({40, -6}, 44, 130, kNight) + piece(ellipse({20, 62}, {16, 8}), kOrange));
-    const Svg features = eye({-17, -24}, 6.5) + eye({17, -24}, 6.5) + mirrored(blush({28, -13}, 6)) +
+    const Svg limbs = twice(leaf({40, -6}, 44, 130, kNight) + piece(ellipse({20, 62}, {16, 8}), kOrange));
+    const Svg features = eye({-17, -24}, 6.5) + eye({17, -24}, 6.5) + twice(blush({28, -13}, 6)) +
                          piece("M-8-18Q0-23 8-18L0-9Z", kOrange);
     const Svg charm =
         limbs +
@@ -140,7 +140,7 @@ Svg owl() {
         "M-48-58Q-30-54-22-46Q0-52 22-46Q30-54 48-58C52-30 54-10 54 12C54 48 30 62 0 62S-54 48-54 "
         "12C-54-10-52-30-48-58Z";
     Svg charm = shell(body, kPurple, glitter()) +
-                mirrored(leaf({48, -2}, 50, 168, kPink) + piece(circles({{12, 65}, {22, 64}}, 5), kOrange));
+                twice(leaf({48, -2}, 50, 168, kPink) + piece(circles({{12, 65}, {22, 64}}, 5), kOrange));
     for (const int side : {-1, 1}) {
         charm += dimple({side * 23, -18}, 19, kCream) + eye({side * 22, -17}, 11) +
                  dimple({side * 17, 34}, 13.5, side < 0 ? kTeal : kYellow);
@@ -149,7 +149,7 @@ Svg owl() {
 }
 
 Svg flyingSaucer() {
-    const Svg alien = mirrored(cord("M7-36L13-47", kGreen, 1.5) + ball({14, -48}, 4.5, kYellow)) +
+    const Svg alien = twice(cord("M7-36L13-47", kGreen, 1.5) + ball({14, -48}, 4.5, kYellow)) +
                       plump(ellipse({0, -20}, {23, 20}), kGreen) + face({0, -23}, 38);
     const Path dome = "M-40-4C-44-78 44-78 40-4Z";
     const Svg cabin = piece(dome, kSky) + alien + stroke("M-30-26Q-27-44-15-51", kWhite, 4, 0.85);
@@ -160,13 +160,13 @@ Svg flyingSaucer() {
 }
 
 Svg panda() {
-    const Svg patches = mirrored(place({23, -4}, fill(ellipse({}, {13, 17}), kCoal.base), 1, -28)) +
+    const Svg patches = twice(place({23, -4}, fill(ellipse({}, {13, 17}), kCoal.base), 1, -28)) +
                         googlyEye({-22, -5}, 7.5) + googlyEye({22, -5}, 7.5);
-    const Svg snout = fill(ellipse({0, 9}, {6.5, 4.5}), kInk) +
-                      mirrored(stroke("M0 12C0 21 8 21 9 17", kInk, 2.4) + blush({41, 15}, 9));
-    Svg charm = mirrored(piece(circle({42, -40}, 22), kCoal)) + plump(ellipse({}, {58, 47}), kPearl) + patches + snout;
+    const Svg snout =
+        fill(ellipse({0, 9}, {6.5, 4.5}), kInk) + twice(stroke("M0 12C0 21 8 21 9 17", kInk, 2.4) + blush({41, 15}, 9));
+    Svg charm = twice(piece(circle({42, -40}, 22), kCoal)) + plump(ellipse({}, {58, 47}), kPearl) + patches + snout;
     charm += dimple({-44, -42}, 12, kTeal) + dimple({44, -42}, 12, kYellow) +
-             plump(heart({0, 52}, 56), kRed, glitter()) + glint({-8, 50}, 20) + mirrored(ball({30, 46}, 13, kCoal));
+             plump(heart({0, 52}, 56), kRed, glitter()) + glint({-8, 50}, 20) + twice(ball({30, 46}, 13, kCoal));
     return onRing({0, -50}, 0, charm, kGold) + twinkles({{62, 56}, {-60, 54}});
 }
 
@@ -182,7 +182,7 @@ Svg planet() {
 
 Svg wingedHeart() {
     const Path body = heart({0, 12}, 104);
-    const Svg charm = mirrored(wing({34, -2}, 56, kPearl, -24)) + shell(body, kGold, goldLeaf()) +
+    const Svg charm = twice(wing({34, -2}, 56, kPearl, -24)) + shell(body, kGold, goldLeaf()) +
                       place({0, 11}, plump(heart({}, 78), kPink, shimmer({kRed, kPink, kPurple}) + glitter()) +
                                          glint({-14, -4}, 24)) +
                       face({0, 9}, 54, Mood::kStarry);
@@ -193,7 +193,7 @@ Svg royalDiamond() {
     const Path setting = roundedPolygon({{-40, -38}, {40, -38}, {70, 0}, {0, 76}, {-70, 0}}, 10);
     Svg charm = shell(setting, kGold, goldLeaf()) + gem({0, 12}, 56, kBlue) + face({0, 12}, 52, Mood::kStarry) +
                 crown({6, -38}, 66, 6);
-    charm += mirrored(jewel({62, 0}, 11, kPink)) + jewel({0, 69}, 11, kRed);
+    charm += twice(jewel({62, 0}, 11, kPink)) + jewel({0, 69}, 11, kRed);
     return onRing({-52, -26}, -42, charm, kGold) + twinkles({{62, -58}, {-50, 54}, {52, 54}});
 }
 

@@ -91,7 +91,7 @@ Svg watermelon() {
     const Svg rind =
         stroke("M-70 28C-34 66 34 66 70 28", kCream.light, 29) + stroke("M-70 30C-34 68 34 68 70 30", kGreen.base, 22);
     const Svg seeds =
-        mirrored(place({42, 21}, fill(ellipse({}, {2.4, 4}), kInk), 1, -30)) + fill(ellipse({0, -58}, {2.4, 4}), kInk);
+        twice(place({42, 21}, fill(ellipse({}, {2.4, 4}), kInk), 1, -30)) + fill(ellipse({0, -58}, {2.4, 4}), kInk);
     return place(
         {},
         board({slice, {"o", "oo", "", "ooo"}, {0, -41}, {kRed}, kGreen, rind + seeds}) + face({0, 3}, 48, Mood::kWink),
@@ -130,7 +130,7 @@ Svg whale() {
 Svg bear() {
     const Path head = ellipse({0, 6}, {64, 55}) + circles({{-46, -42}, {46, -42}}, 20);
     const Svg muzzle = piece(ellipse({0, 15}, {18, 14}), kCream) + fill(ellipse({0, 9}, {6.5, 4.5}), kInk) +
-                       place({0, 12}, mirrored(stroke("M0 0C0 10 8 10 9 5", kInk, 2.4)));
+                       place({0, 12}, twice(stroke("M0 0C0 10 8 10 9 5", kInk, 2.4)));
     return board({head, {"ooo", "o   o", "o   o", "ooo"}, {0, -29}, {kDough}, kBrown}) +
            bubbles({{-47, -43}, {47, -43}}, {kPink}, 13) + eye({-22, -2}, 7.5) + eye({22, -2}, 7.5) + muzzle +
            bow({0, 66}, 50, kRed);
@@ -152,7 +152,7 @@ Svg butterfly() {
         board({.shape = wings, .rim = kLilac, .pattern = shimmer({kPink, kPurple, kBlue, kTeal}) + glitter()}) +
         bubbles({{56, -37}, {33, -29}, {52, -14}, {28, -5}, {29, 22}, {45, 39}},
                 {kYellow, kPink, kOrange, kRose, kSky, kMint});
-    return mirrored(side) + piece(box({0, 12}, {19, 70}, 10), kPurple) + piece(circle({0, -27}, 18), kCream) +
+    return twice(side) + piece(box({0, 12}, {19, 70}, 10), kPurple) + piece(circle({0, -27}, 18), kCream) +
            face({0, -27}, 31);
 }
 
@@ -168,7 +168,7 @@ Svg rocket() {
     const Path hull = "M0-84C40-54 44 4 28 48H-28C-44 4-40-54 0-84Z";
     const Svg flame = piece("M-20 52H20C24 74 8 82 0 98C-8 82-24 74-20 52Z", kOrange) +
                       fill("M-10 54H10C12 68 4 74 0 82C-4 74-12 68-10 54Z", kYellow.light);
-    const Svg fins = mirrored(shell("M30 4C56 14 62 40 56 64L26 44Z", kRed));
+    const Svg fins = twice(shell("M30 4C56 14 62 40 56 64L26 44Z", kRed));
     const Svg nose = fill(box({0, -70}, {80, 40}), kRed.base) + glitter();
     const Svg window = piece(circle({0, -29}, 17), kGold) + ball({0, -29}, 13.5, kSky);
     const Svg body = board({hull, {"", "ooo", "oo"}, {0, -21}, {kPearl, kBlue, kPurple}, kSilver, nose});
@@ -207,7 +207,7 @@ Svg rainbow() {
         }
     }
     const Path puff = circles({{24, 38}, {46, 28}, {68, 38}}, 18) + box({46, 46}, {70, 24}, 12);
-    return board({.shape = arch, .pattern = bands + glitter()}) + beads + mirrored(plump(puff, kPearl)) +
+    return board({.shape = arch, .pattern = bands + glitter()}) + beads + twice(plump(puff, kPearl)) +
            face({-46, 39}, 46) + face({46, 39}, 46, Mood::kWink) + twinkles({{70, -56}, {-70, -54}});
 }
 
@@ -234,7 +234,7 @@ Svg royalCrown() {
     const Path shape = roundedPolygon({{-72, -42}, {-34, -14}, {0, -62}, {34, -14}, {72, -42}, {56, 54}, {-56, 54}}, 7);
     const Svg stones = jewel({0, -62}, 15, kRed) + jewel({-68, -42}, 12, kBlue) + jewel({68, -42}, 12, kGreen);
     const Svg band = shell(box({0, 52}, {130, 22}, 11), kGold) + jewel({0, 52}, 15, kPurple) +
-                     mirrored(jewel({30, 52}, 9, kTeal) + ball({52, 52}, 6, kPearl));
+                     twice(jewel({30, 52}, 9, kTeal) + ball({52, 52}, 6, kPearl));
     Svg rows = bubbles({{0, -23}}, {kPink}, 12);
     for (int i = 0; i < 5; ++i) rows += bubble({(i - 2) * kPitch, 2}, kBubbleRadius, kBrights[i + (i > 1)]);
     return board({shape, {"oooo"}, {0, 26}, {kGold}, kGold, goldLeaf()}) + rows + band + stones +

@@ -63,7 +63,7 @@ Svg pufferBall() {
     });
     const Svg bumps = around(10, fill(circle({0, -44}, 3.5), kMint.light, 0.8));
     return spikes + plump(circle({}, 54), kTeal, bumps) + googlyEye({-19, -9}, 16, kTeal.dark) +
-           googlyEye({19, -9}, 16, kTeal.dark) + mirrored(blush({34, 16}, 9)) + stroke("M-13 20Q0 34 13 20", kInk, 4);
+           googlyEye({19, -9}, 16, kTeal.dark) + twice(blush({34, 16}, 9)) + stroke("M-13 20Q0 34 13 20", kInk, 4);
 }
 
 Svg doughnut() {
@@ -108,10 +108,10 @@ Svg mochiCat() {
     const Path body =
         "M-54-26L-54-56Q-52-62-46-59L-22-44Q0-48 22-44L46-59Q52-62 54-56L54-26C80 20 62 52 0 52S-80 20-54-26Z";
     const Svg coat = fill(circle({-50, -42}, 34), kOrange.light) + fill(circle({56, -48}, 28), kGrey.base) +
-                     mirrored(fill("M47-50L46-32L32-41Z", kRose.base)) +
+                     twice(fill("M47-50L46-32L32-41Z", kRose.base)) +
                      stroke("M0-46V-33M-11-45V-36M11-45V-36", kOrange.base, 4.5);
     return cord("M52 36C82 36 84 10 74 0", kOrange, 11) + plump(body, kPearl, coat) + face({0, -2}, 80, Mood::kKitten) +
-           mirrored(stroke("M46-2L62-6M46 5L62 7", kPearl.dark, 2) + plump(ellipse({30, 48}, {15, 10}), kPearl)) +
+           twice(stroke("M46-2L62-6M46 5L62 7", kPearl.dark, 2) + plump(ellipse({30, 48}, {15, 10}), kPearl)) +
            bow({0, 36}, 34, kRed);
 }
 
@@ -129,9 +129,8 @@ Svg bubbleTea() {
 }
 
 Svg octopus() {
-    const Svg arms =
-        mirrored(cord("M34 14C52 36 76 26 68 4", kPurple, 15) + cord("M26 20C30 52 50 62 60 48", kPink, 16) +
-                 cord("M9 24C6 52 14 66 26 64", kPurple, 16));
+    const Svg arms = twice(cord("M34 14C52 36 76 26 68 4", kPurple, 15) + cord("M26 20C30 52 50 62 60 48", kPink, 16) +
+                           cord("M9 24C6 52 14 66 26 64", kPurple, 16));
     const Svg head =
         plump(ellipse({0, -12}, {54, 48}), kPurple, shimmer({kTeal, kBlue, kPurple, kPink}) + fade(0.7, glitter()));
     return arms + head + glint({-8, -18}, 46) + face({0, -2}, 76, Mood::kStarry) + star({36, -50}, 19);
@@ -146,11 +145,11 @@ Svg galaxyCube() {
 
 Svg axolotl() {
     const Svg gills =
-        mirrored(leaf({40, -34}, 40, 32, kPink) + leaf({48, -22}, 38, 68, kPurple) + leaf({48, -8}, 34, 104, kBlue));
+        twice(leaf({40, -34}, 40, 32, kPink) + leaf({48, -22}, 38, 68, kPurple) + leaf({48, -8}, 34, 104, kBlue));
     const Svg body = piece("M20 56C50 70 72 50 68 24C56 38 44 36 26 30Z", kLilac) +
-                     plump(ellipse({0, 38}, {36, 30}), kRose) + mirrored(plump(ellipse({24, 64}, {13, 8}), kRose));
+                     plump(ellipse({0, 38}, {36, 30}), kRose) + twice(plump(ellipse({24, 64}, {13, 8}), kRose));
     return gills + body + plump(ellipse({0, -16}, {56, 42}), kRose, glitter()) + face({0, -12}, 84, Mood::kStarry) +
-           gem({0, 45}, 21, kTeal) + mirrored(plump(circle({23, 40}, 8), kRose)) + twinkles({{-60, 46}, {0, -70}});
+           gem({0, 45}, 21, kTeal) + twice(plump(circle({23, 40}, 8), kRose)) + twinkles({{-60, 46}, {0, -70}});
 }
 
 Svg babyDragon() {
@@ -158,12 +157,11 @@ Svg babyDragon() {
     const Svg belly =
         fill(ellipse({0, 46}, {24, 24}), kCream.base) + stroke("M-20 40H20M-20 52H20", kCream.dark, 2, 0.5);
     const Svg body = cord("M24 56Q58 66 64 46", kTeal, 10) + place({66, 42}, piece(heart({}, 22), kPink), 1, 195) +
-                     mirrored(piece(batWing, kPink) + horn({32, -42}, 30, 34)) +
-                     plump(ellipse({0, 38}, {40, 32}), kTeal, belly) +
-                     mirrored(plump(ellipse({30, 64}, {15, 10}), kTeal));
+                     twice(piece(batWing, kPink) + horn({32, -42}, 30, 34)) +
+                     plump(ellipse({0, 38}, {40, 32}), kTeal, belly) + twice(plump(ellipse({30, 64}, {15, 10}), kTeal));
     return body + plump(ellipse({0, -14}, {50, 40}), kTeal, shimmer({kMint, kTeal, kBlue}) + glitter()) +
            face({0, -12}, 76, Mood::kKitten) + crown({0, -50}, 46) + coin({0, 44}, 18) +
-           mirrored(plump(circle({21, 40}, 8), kTeal)) + twinkles({{-66, -50}, {-64, 54}, {68, -52}});
+           twice(plump(circle({21, 40}, 8), kTeal)) + twinkles({{-66, -50}, {-64, 54}, {68, -52}});
 }
 
 Svg treasureCube() {

@@ -23,7 +23,7 @@ Svg starryEye(Point centre) {
 
 Svg sunglasses() {
     const Path lens = "M5-20H45V-8C45 14 8 14 5-8Z";
-    return stroke("M-50-18H50", kInk, 6) + mirrored(grown(lens, kInk, 2)) +
+    return stroke("M-50-18H50", kInk, 6) + twice(grown(lens, kInk, 2)) +
            stroke("M-34-3L-25-14M16-3L25-14", kWhite, 4, 0.8);
 }
 
@@ -33,7 +33,7 @@ Svg eyes(Mood mood) {
         case Mood::kWink:
             return eye({-26, -7}, 11) + shutEye({26, -3}, -15);
         case Mood::kSleepy:
-            return mirrored(shutEye({26, -7}, 14));
+            return twice(shutEye({26, -7}, 14));
         case Mood::kCool:
             return sunglasses();
         case Mood::kStarry:
@@ -46,7 +46,7 @@ Svg eyes(Mood mood) {
 Svg mouth(Mood mood) {
     switch (mood) {
         case Mood::kKitten:
-            return mirrored(stroke("M0 6C1 17 13 17 14 8", kInk, 4.5));
+            return twice(stroke("M0 6C1 17 13 17 14 8", kInk, 4.5));
         case Mood::kSleepy:
             return stroke("M-8 10Q0 19 8 10", kInk, 4.5);
         case Mood::kCool:
@@ -65,10 +65,6 @@ const Tone& cycle(const Tones& tones, int index) {
 
 Svg turned(double degrees, const Svg& drawing) {
     return place({}, drawing, 1, degrees);
-}
-
-Svg mirrored(const Svg& drawing) {
-    return stretch({-1, 1}, drawing) + drawing;
 }
 
 Svg around(int count, const std::function<Svg(int index)>& drawing) {
@@ -142,7 +138,7 @@ Svg shimmer(const Tones& tones) {
 }
 
 Svg face(Point centre, double width, Mood mood) {
-    return place(centre, mirrored(blush({40, 13}, 11)) + eyes(mood) + mouth(mood), width / 100);
+    return place(centre, twice(blush({40, 13}, 11)) + eyes(mood) + mouth(mood), width / 100);
 }
 
 Svg eye(Point centre, double radius) {
@@ -177,12 +173,12 @@ Svg crown(Point base, double width, double degrees) {
     const Path points = roundedPolygon({{-48, -52}, {-22, -30}, {0, -66}, {22, -30}, {48, -52}, {38, 0}, {-38, 0}}, 4);
     const Svg gold = plastic(points + circles({{-47, -52}, {0, -65}, {47, -52}}, 8), kGold, {2, 4.5, 0}) +
                      plastic(box({0, -3}, {84, 14}, 7), kGold, {2, 4, 0});
-    return place(base, gold + ball({0, -28}, 11, kRed) + mirrored(ball({27, -21}, 7, kBlue)), width / 100, degrees);
+    return place(base, gold + ball({0, -28}, 11, kRed) + twice(ball({27, -21}, 7, kBlue)), width / 100, degrees);
 }
 
 Svg bow(Point centre, double width, const Tone& tone, double degrees) {
     const Svg loop = plastic("M0 0C20-38 50-36 50 0S20 38 0 0Z", tone, {2, 5, 0}) + stroke("M12 0H28", tone.dark, 4);
-    return place(centre, mirrored(loop) + ball({}, 16, tone), width / 100, degrees);
+    return place(centre, twice(loop) + ball({}, 16, tone), width / 100, degrees);
 }
 
 Svg leaf(Point root, double length, double degrees, const Tone& tone) {

@@ -29,8 +29,6 @@ const Tone& cycle(const Tones& tones, int index);
 
 /// The drawing turned about the origin.
 Svg turned(double degrees, const Svg& drawing);
-/// The drawing and its mirror image across the upright through the origin.
-Svg mirrored(const Svg& drawing);
 /// `count` drawings, each turned one step further round the origin.
 Svg around(int count, const std::function<Svg(int index)>& drawing);
 Svg around(int count, const Svg& drawing);

@@ -33,11 +33,6 @@ double throughSlot(double y) {
     return std::fmod(std::max(y - kHeadroom, 0.0), kSlot) / kSlot;
 }
 
-/// The drawing and its mirror image.
-Svg paired(const Svg& drawing) {
-    return drawing + stretch({-1, 1}, drawing);
-}
-
 Svg trinket(const Path& path, const Tone& tone) {
     return plastic(path, tone, {1.5, 2, 2});
 }
@@ -69,7 +64,7 @@ Svg beakerScale(double depth) {
 }
 
 Svg beadHearts(double) {
-    return trinket(heart({0, 17}, 34), kRed) + paired(ball({30, kRimY}, 5, kSnow));
+    return trinket(heart({0, 17}, 34), kRed) + twice(ball({30, kRimY}, 5, kSnow));
 }
 
 Svg crystalFacets(double depth) {
@@ -77,12 +72,12 @@ Svg crystalFacets(double depth) {
     for (double y = kHeadroom; y < depth - 1; y += kSlot) {
         edges += cat("M28 ", y + 4, "L18 ", y + kSlot / 2, "L28 ", y + kSlot - 4, "M18 ", y + kSlot / 2, "H44");
     }
-    return paired(stroke(edges, kWhite, 1.8, 0.55)) + gem({0, 17}, 18, kBlue);
+    return twice(stroke(edges, kWhite, 1.8, 0.55)) + gem({0, 17}, 18, kBlue);
 }
 
 Svg jarBow(double) {
     const Path loop = roundedPolygon({{0, 24}, {30, 8}, {30, 42}}, 9);
-    return paired(trinket(loop, kRed) + fill(circle({20, 25}, 3.2), kWhite)) + ball({0, 25}, 8, kRed);
+    return twice(trinket(loop, kRed) + fill(circle({20, 25}, 3.2), kWhite)) + ball({0, 25}, 8, kRed);
 }
 
 Svg catFace(double depth) {
@@ -91,20 +86,20 @@ Svg catFace(double depth) {
     const Svg whiskers = stroke("M31 30l18-3M31 35l18 4", kInk, 1.8);
     const Svg paw = trinket(ellipse({31, depth - 10}, {15, 10}), kOrange) +
                     stroke(cat("M26 ", depth - 7, "v6M36 ", depth - 7, "v6"), kOrange.dark, 2);
-    return paired(ear) + plastic(box({0, 24}, {88, 29}, 14), kOrange, {1.5, 2, 0}) + smile({0, 22}, 52) +
-           paired(whiskers + paw);
+    return twice(ear) + plastic(box({0, 24}, {88, 29}, 14), kOrange, {1.5, 2, 0}) + smile({0, 22}, 52) +
+           twice(whiskers + paw);
 }
 
 Svg rocketFins(double depth) {
     const Path fin = roundedPolygon({{35, depth - 84}, {51, depth - 46}, {51, depth + 2}, {29, depth - 24}}, 6);
-    return paired(trinket(fin, kRed)) + trinket(box({0, depth - 6}, {48, 11}, 4), kGrey) +
+    return twice(trinket(fin, kRed)) + trinket(box({0, depth - 6}, {48, 11}, 4), kGrey) +
            stroke(circle({0, 52}, 15), kRed.dark, 8) + stroke(circle({0, 52}, 15), kSnow.base, 4.5);
 }
 
 Svg bambooLeaves(double depth) {
     Svg knots;
     for (double y = kHeadroom + kSlot; y < depth - 1; y += kSlot) {
-        knots += paired(trinket(box({38, y}, {16, 6}, 3), kGreen));
+        knots += twice(trinket(box({38, y}, {16, 6}, 3), kGreen));
     }
     const Svg leaf = trinket("M0 0Q13-12 34 0Q13 12 0 0Z", kGreen) + stroke("M3 0H24", kGreen.dark, 1.5);
     Svg petals;
@@ -115,7 +110,7 @@ Svg bambooLeaves(double depth) {
 
 Svg royalCrown(double depth) {
     const Path crown = roundedPolygon({{-42, 30}, {-48, 5}, {-23, 10}, {0, 3}, {23, 10}, {48, 5}, {42, 30}}, 3);
-    return trinket(crown, kYellow) + paired(ball({47, 6}, 5, kSnow) + ball({27, 24}, 4, kBlue)) +
+    return trinket(crown, kYellow) + twice(ball({47, 6}, 5, kSnow) + ball({27, 24}, 4, kBlue)) +
            ball({0, 5}, 5, kSnow) + ball({0, 22}, 6.5, kRed) +
            trinket(roundedPolygon({{-24, depth - 14}, {24, depth - 14}, {44, depth}, {-44, depth}}, 5), kYellow);
 }

@@ -42,7 +42,6 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     /// Moves the node to the end of the siblings with this z-order.
     void setZOrder(int zOrder);
-    int zOrder() const { return zOrder_; }
     /// A number for the game's own use; 0 at first.
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }

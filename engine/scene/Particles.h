@@ -35,7 +35,6 @@ public:
     void restart();
     /// Emits no more; particles in flight fly on.
     void stop() { isEmitting_ = false; }
-    bool isEmitting() const { return isEmitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:
