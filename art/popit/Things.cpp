@@ -145,7 +145,7 @@ const ToyDesign kSailingBoat(40, {kSnow, kYellow, kRed}, [](Toy& toy) {
 const ToyDesign kAeroplane(45, {kBlue, kRed}, [](Toy& toy) {
     toy.piece("M-115 -50L-135 -290Q-130 -335-80 -330Q-35 -325 150 -50Z", kRed)
         .piece(
-            "M-372 -195Q-372 -240-320 -235Q-270 -230-175 -72H200C300 -72 372 0 372 66Q372 120 290 120H-230"
+            "M-372 -195Q-372 -240-320 -235Q-270 -230-175 -72H200C300 -72 367 0 367 66Q367 120 290 120H-230"
             "C-330 110-372 0-372 -80Z",
             kBlue)
         .paint(pane("M258 -45Q310 -22 338 16H258Z", {285, -10}))
