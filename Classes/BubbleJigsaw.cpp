@@ -210,8 +210,7 @@ void BubbleJigsaw::logic() {
     bubble->setOpacity(TangramPiece::kPopped);
     bubble->setPicture("s_" + piece.picture());
     playEffect("sfx-pop3.mp3");
-    const std::vector<std::string> blast{"balloon_blast_1.png", "balloon_blast_2.png", "balloon_blast_3.png"};
-    addSprite(this, blast.front(), bubble->position())->run(sequence(animate(0.05f, blast), removeSelf()));
+    addBlast(this, "balloon_blast", bubble->position());
     vibrate();
     if (isWon()) run(sequence(wait(1.0f), call([this] { endLevel(); })));
 }
@@ -220,8 +219,7 @@ void BubbleJigsaw::endLevel() {
     isPushScene = true;
     const auto showOverlay = [this] { addChild(LCBblTangram::create(), kOverlayZ); };
     if (!isRateUsDue()) return showOverlay();
-    const auto offerRating = [this] { addChild(RateUsPopup::create(), kRateUsZ); };
-    run(sequence(wait(1.0f), call(showOverlay), wait(1.0f), call(offerRating)));
+    RateUsPopup::offerAfter(this, showOverlay);
 }
 
 }  // namespace brisquel

@@ -52,8 +52,7 @@ void LCBblTangram::buildButtons(bool isChestDue) {
     nextButton = addSprite(this, "tr_next_level_btn.png", {384, 200});
     if (isChestDue) RewardChest::announceTo(this);
     enter(nextButton, isChestDue ? sequence(wait(1.3f), call([this] { funHintPopup(); })) : stampIn(1.3f));
-    popItButton = enter(addSprite(this, "play_game_1.png", {kDesignSize.x, 690}), stampIn(1.1f));
-    popItButton->setAnchor({1, 0.5f});
+    popItButton = enter(addPopItButton(this, 690), stampIn(1.1f));
 }
 
 void LCBblTangram::onKeyReleased(Key key) {

@@ -74,8 +74,7 @@ void MainScreen::buildTop() {
 }
 
 void MainScreen::buildGameButtons() {
-    popItButton = enter(addItem("play_game_1.png", {768, kGameRowY}), growIn());
-    popItButton->setAnchor({1, 0.5f});
+    popItButton = enter(addPopItButton(this, kGameRowY), growIn());
     playButton = enter(addItem("play_game_0.png", {384, byDevice(500, 530)}), sequence(growIn(), heartbeat()));
     miniGameIcon = enter(addItem("mini_game_icon.png", {80, kGameRowY}), growIn());
 }

@@ -155,9 +155,7 @@ void PAPopIt::showPop(int bubble) {
     bubbles[bubble]->setOpacity(kPopped);
     bubbles[bubble]->setPicture("tap_" + bubbleName[bubble] + ".png");
     playEffect("sfx-pop3.mp3");
-    addSprite(this, "partical_blast_1.png", point, kPopEffectZ)
-        ->run(sequence(animate(0.05f, {"partical_blast_1.png", "partical_blast_2.png", "partical_blast_3.png"}),
-                       removeSelf()));
+    addBlast(this, "partical_blast", point, kPopEffectZ);
     Sprite* ring = addSprite(this, "hand_tap_round.png", point, kPopEffectZ);
     ring->setScale(0.5f);
     ring->run(sequence(together(scaleTo(0.3f, 1.1f), fadeOut(0.3f)), removeSelf()));

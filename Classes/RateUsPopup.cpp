@@ -18,6 +18,11 @@ bool RateUsPopup::mayBeOffered() {
     return hasOpeningsLeft() && !stored::hasRated.get();
 }
 
+void RateUsPopup::offerAfter(Node* game, std::function<void()> showOverlay) {
+    const auto open = [game] { game->addChild(create(), kRateUsZ); };
+    game->run(sequence(wait(1.0f), call(std::move(showOverlay)), wait(1.0f), call(open)));
+}
+
 bool RateUsPopup::init() {
     isOpen.raise();
     addDimmer(this);

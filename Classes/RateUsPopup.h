@@ -14,6 +14,8 @@ public:
     static bool hasOpeningsLeft();
     /// Whether it has openings left and the player has not rated yet.
     static bool mayBeOffered();
+    /// Ends a level with the offer: `showOverlay` runs after 1 s, and 1 s later the popup opens over `game`.
+    static void offerAfter(Node* game, std::function<void()> showOverlay);
 
     bool init() override;
     void onKeyReleased(Key key) override;

@@ -59,6 +59,17 @@ Sprite* addDimmer(Node* parent, int zOrder) {
     return dimmer;
 }
 
+Sprite* addPopItButton(Node* parent, float height) {
+    Sprite* button = addSprite(parent, "play_game_1.png", {kDesignSize.x, height});
+    button->setAnchor({1, 0.5f});
+    return button;
+}
+
+void addBlast(Node* parent, const std::string& stem, Vec2 position, int zOrder) {
+    const std::vector<std::string> pictures{stem + "_1.png", stem + "_2.png", stem + "_3.png"};
+    addSprite(parent, pictures.front(), position, zOrder)->run(sequence(animate(0.05f, pictures), removeSelf()));
+}
+
 std::string randomPraiseBanner() {
     return format("tex_%d.png", randomBelow(4) + 1);
 }

@@ -37,6 +37,10 @@ Particles* addStoppedParticles(Node* parent, const std::string& file, Vec2 posit
 void addConfetti(Node* overlay, int zOrder = 0);
 /// Adds the dark sheet that covers the whole screen.
 Sprite* addDimmer(Node* parent, int zOrder = 0);
+/// Adds the button that leads to the pop-it game, against the right edge of the screen.
+Sprite* addPopItButton(Node* parent, float height);
+/// Plays the three pictures of a popped bubble's blast, `stem`_1.png to `stem`_3.png, and removes them.
+void addBlast(Node* parent, const std::string& stem, Vec2 position, int zOrder = 0);
 /// One of the four banners of praise, at random.
 std::string randomPraiseBanner();
 

@@ -2,6 +2,8 @@
 
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/Routes.h"
+#include "Classes/TangramLevels.h"
+#include "Classes/WtrSortLevels.h"
 
 namespace brisquel {
 namespace {
@@ -47,8 +49,8 @@ void SplaceScreen::Load_Spine_Data() {
     unlockFreePopIts();
     SFX = stored::sound.get();
     VIBRATE = stored::vibration.get();
-    maxLvl = {41, 41, 60, 67, 51, 58};
-    maxLvlSort = {250, 350, 350, 350, 300};
+    for (int mode = 0; mode < tangram::kModeCount; ++mode) maxLvl[mode] = tangram::levelCount(mode);
+    maxLvlSort = water::kPackSizes;
     Audio::get().setMusicVolume(0);
     Audio::get().loopMusic("bg_snd_wrd_cnt.mp3");
 }

@@ -70,8 +70,7 @@ void Trade::buildSeats() {
 }
 
 void Trade::buildPopItButton() {
-    popItButton = enter(addSprite(this, "play_game_1.png", {kDesignSize.x, kGauge.y + 50}), press(1.3f, 0.1f));
-    popItButton->setAnchor({1, 0.5f});
+    popItButton = enter(addPopItButton(this, kGauge.y + 50), press(1.3f, 0.1f));
 }
 
 void Trade::buildEffects() {

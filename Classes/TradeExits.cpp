@@ -34,8 +34,7 @@ void TradeExits::build(Layer* owner, float height, float delay) {
     overlay = owner;
     const int offered = stored::offeredMiniGame.get() % kTilePair + 1;
     stored::offeredMiniGame.set(offered);
-    popItButton = enter(addSprite(overlay, "play_game_1.png", {kDesignSize.x, height}), stampIn(delay));
-    popItButton->setAnchor({1, 0.5f});
+    popItButton = enter(addPopItButton(overlay, height), stampIn(delay));
     miniGameButton =
         enter(addSprite(overlay, format("lc_mini_game_%d_icon.png", offered), {75, height - 10}), stampIn(delay));
 }

@@ -137,11 +137,7 @@ void Trade::logic() {
     coinCounter.plate->setScale(0);
     popItButton->setScale(0);
     const auto openOverlay = [this] { addChild(LCTrade::create(), kOverlayZ); };
-    const auto askForRating = [this] { addChild(RateUsPopup::create(), kRateUsZ); };
-    if (isRateUsTurn()) {
-        run(sequence(wait(1.0f), call(openOverlay), wait(1.0f), call(askForRating)));
-        return;
-    }
+    if (isRateUsTurn()) return RateUsPopup::offerAfter(this, openOverlay);
     if (RateUsPopup::hasOpeningsLeft()) stored::tradesFinished.add(1);
     openOverlay();
 }
