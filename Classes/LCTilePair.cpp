@@ -14,6 +14,8 @@ constexpr int kGemCounterZ = 160;
 constexpr int kPackZ = 200;
 constexpr int kConfettiZ = 1000;
 constexpr int kFlyingGemZ = 1001;
+/// A new picture's ring turns behind it.
+constexpr int kRingZ = -1;
 
 /// Unlocks the next pack and returns its first picture.
 int unlockPack() {
@@ -157,7 +159,7 @@ void LCTilePair::funNewPack() {
     const int first = unlockPack();
     for (int i = 0; i < tilepair::kPackSize; ++i) {
         const Vec2 place{packPopup->middle().x + 150 * (i % 3 - 1), packPopup->height() - (i < 3 ? 235 : 400)};
-        addCentred(addSprite(packPopup, objectPicture(first + i), place, 1), "n_round_ani.png")->run(spin(6));
+        addCentred(addSprite(packPopup, objectPicture(first + i), place, 1), "n_round_ani.png", kRingZ)->run(spin(6));
     }
     receiveButton = enter(pack.addButton("receive_btn.png", {384, 362}, [this] { funNewPackClam(); }),
                           sequence(popIn(0.1f), pulse(1.05f, 1)));

@@ -53,7 +53,7 @@ void addPicturePack(Catalog& catalog) {
     }
     catalog.centred("new_itempop.png", {600, 680},
                     panel({0, 32}, {590, 616}) + discs + ribbon({0, -256}, {500, 116}, "New objects!"));
-    // It turns in front of its object, so it is hollow.
+    // It turns behind its object, just outside it.
     Svg twinkles;
     for (int i = 0; i < 8; ++i) twinkles += i % 2 ? ball(polar(64, 45 * i), 5, kYellow) : star(polar(64, 45 * i), 11);
     catalog.centred("n_round_ani.png", {150, 150}, stroke(circle({}, 64), kYellow.dark, 3) + twinkles);
