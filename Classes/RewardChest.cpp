@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kChestZ = 150;
 constexpr const char* kGlowPicture = "bg_glow.png";
+constexpr const char* kRaysPicture = "round_ani.png";
+constexpr const char* kClosedBoxPicture = "h_box_close.png";
+constexpr const char* kOpenBoxPicture = "h_box_open.png";
 constexpr float kPopDelay = 0.3f;
 constexpr float kPercentPerLevel = 100.0f / ChestProgress::kLevelsPerChest;
 
@@ -36,7 +39,9 @@ ProgressBar* ChestProgress::addBar(Node* frame, const std::string& picture, Prog
 }
 
 void RewardChest::announceTo(Layer* overlay) {
-    overlay->expectPicture(kGlowPicture);
+    for (const char* picture : {kGlowPicture, kRaysPicture, kClosedBoxPicture, kOpenBoxPicture}) {
+        overlay->expectPicture(picture);
+    }
 }
 
 void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
@@ -57,8 +62,8 @@ void RewardChest::buildGlow() {
     glow_ = popup_.addPiece(kGlowPicture, {kCentre.x, style_.glowY});
     glow_->run(popIn(kPopDelay));
     const Vec2 middle = glow_->middle();
-    addSprite(glow_, "round_ani.png", middle + style_.raysOffset)->run(spin(5));
-    box_ = addSprite(glow_, "h_box_close.png", middle + style_.boxOffset);
+    addSprite(glow_, kRaysPicture, middle + style_.raysOffset)->run(spin(5));
+    box_ = addSprite(glow_, kClosedBoxPicture, middle + style_.boxOffset);
     addLabel(glow_, "GET REWARD", 40, {middle.x, glow_->height() - style_.titleDrop});
     rewardLabel_ = addLabel(glow_, style_.rewardText, style_.rewardSize, middle - Vec2(0, style_.rewardDrop), kYellow);
 }
@@ -107,7 +112,7 @@ void RewardChest::getReward1(bool watchedToEnd) {
 }
 
 void RewardChest::openLid(Outcome outcome) {
-    box_->setPicture("h_box_open.png");
+    box_->setPicture(kOpenBoxPicture);
     doubleButton_->stopAllActions();
     for (Node* piece : std::initializer_list<Node*>{doubleButton_, collectButton_, glow_, backdrop_}) {
         piece->run(popOut(2, 0.2f));

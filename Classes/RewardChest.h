@@ -44,7 +44,7 @@ public:
         bool defersDoublePress = false;
     };
 
-    /// Has the overlay load the large picture that the chest shows from its first frame.
+    /// Has the overlay load the large pictures that the chest shows, before it shows them.
     static void announceTo(Layer* overlay);
     /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens; `onClosed` 2.4 s later, when the popup
     /// has gone and the overlay's keypad is on again.
