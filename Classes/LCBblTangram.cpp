@@ -67,7 +67,7 @@ bool LCBblTangram::onTouchesBegan(const Touch&) {
         BubbleJigsaw::openNextLevel();
     } else if (isTappedReady(popItButton)) {
         playEffect(kButtonSound);
-        popItButton->run(markedPress());
+        popItButton->run(markedPress(popItButton));
         whichLevel = kPopItGame;
         openPopIt();
     }

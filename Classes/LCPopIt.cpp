@@ -33,7 +33,8 @@ bool LCPopIt::onTouchesBegan(const Touch&) {
     if (isRateUsPopup || !isTappedReady(keepPlayingButton)) return true;
     clickedSound();
     setInputEnabled(false);
-    keepPlayingButton->run(sequence(markedPress(), call([] { fadeTo(PAPopIt::createScene()); }), ready()));
+    keepPlayingButton->run(
+        sequence(markedPress(keepPlayingButton), call([] { fadeTo(PAPopIt::createScene()); }), ready()));
     return true;
 }
 

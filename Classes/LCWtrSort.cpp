@@ -83,7 +83,7 @@ void LCWtrSort::onKeyReleased(Key key) {
 bool LCWtrSort::onTouchesBegan(const Touch&) {
     if (isRateUsPopup || !isTappedReady(nextButton)) return true;
     clickedSound();
-    nextButton->run(markedPress());
+    nextButton->run(markedPress(nextButton));
     setGlobalInput(false);
     purse.earn(randomBelow(9) + 7, kPopupPosition);
     run(sequence(wait(1.7f), call(goOn)));

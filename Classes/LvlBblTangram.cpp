@@ -82,7 +82,7 @@ void LvlBblTangram::onButtonClick(int mode) {
     if (isPushScene) return;
     Sprite* picture = modePicture[mode];
     if (isLvlOpen[mode]) {
-        picture->run(markedPress());
+        picture->run(markedPress(picture));
         clickedSound();
         whichBblLevel = mode;
         whichSubLevel = crntLvl[mode] < maxLvl[mode] ? crntLvl[mode] : 0;

@@ -22,8 +22,9 @@ const char* soundPicture() {
     return SFX ? "ms_sound_on_button.png" : "ms_sound_off_button.png";
 }
 
-Action menuPress() {
-    return sequence(fadeTo(0, kPressed), scaleTo(0.2f, fullScale(0.9f)), scaleTo(0.2f, fullScale()));
+Action menuPress(Node* button) {
+    button->setOpacity(kPressed);
+    return sequence(scaleTo(0.2f, fullScale(0.9f)), scaleTo(0.2f, fullScale()));
 }
 
 Action growIn() {
@@ -43,7 +44,7 @@ Action idleHops(float pause, float height) {
 }
 
 void pressTopButton(Sprite* button, std::function<void()> action) {
-    button->run(sequence(menuPress(), call(std::move(action)), ready()));
+    button->run(sequence(menuPress(button), call(std::move(action)), ready()));
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ void MainScreen::pressMainButtons() {
 void MainScreen::pressGameButton(Sprite* button, int game) {
     setInputEnabled(false);
     clickedSound();
-    button->run(sequence(menuPress(), wait(0.5f)));
+    button->run(sequence(menuPress(button), wait(0.5f)));
     whichLevel = game;
     scheduleOnce("newGame", 0.5f, [this] { newGame(); });
 }
@@ -143,7 +144,7 @@ void MainScreen::pressMiniGameButton(Sprite* button, void (*open)()) {
     if (!isTappedReady(button) || !button->isIdle()) return;
     clickedSound();
     setInputEnabled(false);
-    button->run(sequence(menuPress(), call(open)));
+    button->run(sequence(menuPress(button), call(open)));
 }
 
 void MainScreen::newGame() {

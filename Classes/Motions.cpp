@@ -8,8 +8,9 @@ Action press(float depth, float seconds) {
     return sequence(scaleTo(seconds, depth), scaleTo(seconds, 1));
 }
 
-Action markedPress(float depth) {
-    return sequence(fadeTo(0, kPressed), press(depth));
+Action markedPress(Node* button, float depth) {
+    button->setOpacity(kPressed);
+    return press(depth);
 }
 
 Action ready() {

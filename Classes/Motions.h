@@ -8,8 +8,9 @@ namespace brisquel {
 
 /// A button's press: down to `depth` and back to 1, each in `seconds`.
 Action press(float depth = 0.9f, float seconds = 0.2f);
-/// A press that first marks the button with kPressed. Follow it with `ready()` if the button is to answer again.
-Action markedPress(float depth = 0.9f);
+/// Marks `button` with kPressed at once, so that a second finger in the same frame finds it used, and returns its
+/// press. Follow the press with `ready()` if the button is to answer again.
+Action markedPress(Node* button, float depth = 0.9f);
 Action ready();
 
 /// After `delay`, appears at scale `from` and slams down to 1.

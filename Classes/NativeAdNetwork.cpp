@@ -26,6 +26,9 @@ NativeAdNetwork* NativeAdNetwork::getInstance() {
 }
 
 bool NativeAdNetwork::init() {
+    request = {};
+    endsSeen = endsReported;
+    endsOwed = 0;
     RewardAdSetSequence();
     return true;
 }
@@ -46,6 +49,7 @@ void NativeAdNetwork::RewardAdSetSequence() {
 void NativeAdNetwork::RewardAdShow() {
     rewardAdStatus = kPending;
     rewardAdIndex = 0;
+    hasRunOutOfNetworks = false;
     RewardAdGetSequence();
 }
 
@@ -55,6 +59,7 @@ void NativeAdNetwork::RewardAdGetSequence() {
         if (network == kAdmob) return DisplayAdmobRewardAd();
         if (network == kUnity && DisplayUnityRewardAd()) return;
     }
+    hasRunOutOfNetworks = true;
     rewardAdNotComplate();
 }
 
@@ -79,11 +84,13 @@ void NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) 
 void NativeAdNetwork::rewardAdWatchComplate() {
     logDebug("rewardAdWatchComplate");
     rewardAdStatus = kWatched;
+    ++endsReported;
 }
 
 void NativeAdNetwork::rewardAdNotComplate() {
     logDebug("RewardAdNotComplate");
     rewardAdStatus = kNotCompleted;
+    ++endsReported;
 }
 
 void NativeAdNetwork::AndroidRewardAdLoad() {

@@ -44,6 +44,21 @@ public:
     void Dummy_Activity_Call();
 
     std::atomic<int> rewardAdStatus = kPending;
+    /// The last request found no network that could start a video.
+    bool hasRunOutOfNetworks = false;
+
+    /// The request that the game waits on, kept by `showRewardedVideo`.
+    struct Request {
+        std::weak_ptr<Node> owner;
+        std::function<void(bool watchedToEnd)> onResult;
+        bool hasFailedToStart = false;  ///< No network could start a video.
+    };
+    Request request;
+    /// How many videos have ended, as the host reported them from any thread, and how many of those the game has seen.
+    std::atomic<unsigned> endsReported = 0;
+    unsigned endsSeen = 0;
+    /// How many ends are still to come of videos whose requests were given up. They come before any later one's.
+    unsigned endsOwed = 0;
 
 private:
     void askOrGoOn(const char* method, const std::string& network);

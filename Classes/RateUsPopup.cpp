@@ -47,11 +47,11 @@ void RateUsPopup::buildStars() {
 }
 
 void RateUsPopup::onKeyReleased(Key key) {
-    if (key == Key::Back) dismiss(0.5f);
+    if (key == Key::Back && !hasAnswered) dismiss(0.5f);
 }
 
 bool RateUsPopup::onTouchesBegan(const Touch&) {
-    if (!rateButton->isIdle() || !laterButton->isIdle()) return true;
+    if (hasAnswered || !rateButton->isIdle() || !laterButton->isIdle()) return true;
     if (isTouched(laterButton)) {
         pressButton(laterButton);
         dismiss(0.8f);
@@ -78,11 +78,13 @@ void RateUsPopup::fillStarsUpTo(int star) {
 }
 
 void RateUsPopup::rate(float delay) {
+    hasAnswered = true;
     stored::hasRated.set(true);
     run(sequence(wait(delay), call([this] { isOpen.lower(); }), call(requestReview), call([this] { closeFun(); })));
 }
 
 void RateUsPopup::dismiss(float delay) {
+    hasAnswered = true;
     run(sequence(wait(delay), call([this] { isOpen.lower(); }), call([this] { closeFun(); })));
 }
 

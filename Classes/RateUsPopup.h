@@ -36,6 +36,7 @@ private:
     std::array<Sprite*, kStars> filledStars{};
     Sprite* rateButton = nullptr;
     Sprite* laterButton = nullptr;
+    bool hasAnswered = false;  ///< A star, a button or the back key has been taken, and the popup is on its way out.
 };
 
 }  // namespace brisquel

@@ -6,25 +6,81 @@ namespace brisquel {
 namespace {
 
 constexpr const char* kPoll = "rewardedVideo";
+constexpr const char* kWait = "rewardedVideoWait";
+
+NativeAdNetwork& videos() {
+    return *NativeAdNetwork::getInstance();
+}
+
+/// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
+/// up come first. Returns whether one more came, which answers the request in hand.
+bool takeInEnds() {
+    NativeAdNetwork& service = videos();
+    const unsigned reported = service.endsReported;
+    const unsigned arrived = reported - service.endsSeen;
+    service.endsSeen = reported;
+    const unsigned settled = std::min(arrived, service.endsOwed);
+    service.endsOwed -= settled;
+    return arrived > settled;
+}
+
+void stopWaiting() {
+    NativeAdNetwork::Request& request = videos().request;
+    if (const auto owner = request.owner.lock()) {
+        owner->unschedule(kPoll);
+        owner->unschedule(kWait);
+    }
+    request = {};
+}
+
+/// Drops the request in hand, whose owner may be gone. A video that it started still owes its end.
+void giveUp() {
+    NativeAdNetwork& service = videos();
+    const bool hasEnded = takeInEnds();
+    if (!service.request.onResult) return;
+    if (!hasEnded && !service.request.hasFailedToStart) ++service.endsOwed;
+    stopWaiting();
+}
+
+void answer(bool watchedToEnd) {
+    const auto onResult = std::move(videos().request.onResult);
+    stopWaiting();
+    logDebug(watchedToEnd ? "Reward Complated" : "Reward UnComplated");
+    onResult(watchedToEnd);
+}
+
+void poll() {
+    NativeAdNetwork& service = videos();
+    if (!service.request.hasFailedToStart && !takeInEnds()) return;
+    answer(service.rewardAdStatus.exchange(NativeAdNetwork::kPending) == NativeAdNetwork::kWatched);
+}
 
 }  // namespace
 
-bool showRewardedVideo(Node* screen, std::function<void(bool)> onResult) {
+bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult) {
     if (!Rewards_Ads_Valable) return false;
-    NativeAdNetwork::getInstance()->RewardAdShow();
-    screen->scheduleEveryFrame(kPoll, [screen, onResult = std::move(onResult)] {
-        const int status = NativeAdNetwork::getInstance()->rewardAdStatus.exchange(NativeAdNetwork::kPending);
-        if (status == NativeAdNetwork::kPending) return;
-        const bool watchedToEnd = status == NativeAdNetwork::kWatched;
-        logDebug(watchedToEnd ? "Reward Complated" : "Reward UnComplated");
-        screen->unschedule(kPoll);
-        onResult(watchedToEnd);
+    giveUp();
+    NativeAdNetwork& service = videos();
+    service.request = {owner->weak_from_this(), std::move(onResult)};
+    owner->scheduleEveryFrame(kPoll, poll);
+    owner->scheduleOnce(kWait, kLongestVideoWait, [] {
+        logDebug("The rewarded video never reported");
+        answer(false);
     });
+    service.RewardAdShow();
+    if (service.hasRunOutOfNetworks) {
+        service.request.hasFailedToStart = true;
+        ++service.endsSeen;  // The walk's own end, which answers this request.
+    }
     return true;
 }
 
-bool isAwaitingVideo(const Node* screen) {
-    return screen->isScheduled(kPoll);
+void cancelRewardedVideo(const Node* owner) {
+    if (isAwaitingVideo(owner)) giveUp();
+}
+
+bool isAwaitingVideo(const Node* owner) {
+    return owner->isScheduled(kPoll);
 }
 
 }  // namespace brisquel

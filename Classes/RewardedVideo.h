@@ -4,12 +4,20 @@
 
 namespace brisquel {
 
-/// Asks for a rewarded video and polls for its result in every frame, for as long as `screen` is in play.
-/// A screen has one poll: a new request ends the earlier one.
-/// Returns false, having done nothing, if no video is available.
-bool showRewardedVideo(Node* screen, std::function<void(bool watchedToEnd)> onResult);
+/// How long a request waits for its answer while the game is in front. A video covers the game, which stands still
+/// in the background, so this runs out only when the host has lost the request or reports a failure that ends nothing.
+inline constexpr float kLongestVideoWait = 4.0f;
 
-/// Whether `screen` is polling for a video's result.
-bool isAwaitingVideo(const Node* screen);
+/// Asks for a rewarded video and polls for its result in every frame. There is one request for the whole game: a new
+/// one takes over from an earlier one, which then pays nothing. The result goes to `onResult` only while `owner` is in
+/// play; removing the owner cancels the request. A request that has no answer after `kLongestVideoWait` seconds in
+/// front counts as not completed. Returns false, having done nothing, if no video is available.
+bool showRewardedVideo(Node* owner, std::function<void(bool watchedToEnd)> onResult);
+
+/// Cancels the request of `owner`, if it has one: it pays nothing, and its video's end is dropped when it comes.
+void cancelRewardedVideo(const Node* owner);
+
+/// Whether `owner` is waiting for a video's result.
+bool isAwaitingVideo(const Node* owner);
 
 }  // namespace brisquel

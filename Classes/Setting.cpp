@@ -11,8 +11,8 @@ namespace {
 constexpr float kControlsDelay = 0.3f;
 constexpr int kThemeChooserZ = 100;
 
-Action switchPress() {
-    return sequence(markedPress(0.98f), wait(1.0f), ready());
+Action switchPress(Node* lever) {
+    return sequence(markedPress(lever, 0.98f), wait(1.0f), ready());
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void Setting::pressHome() {
 
 void Setting::flipHaptics() {
     clickedSound();
-    hapticSwitch.lever->run(switchPress());
+    hapticSwitch.lever->run(switchPress(hapticSwitch.lever));
     VIBRATE = !VIBRATE;
     vibrate(0.1f);
     hapticSwitch.show(VIBRATE);
@@ -115,7 +115,7 @@ void Setting::flipHaptics() {
 }
 
 void Setting::flipSound() {
-    soundSwitch.lever->run(switchPress());
+    soundSwitch.lever->run(switchPress(soundSwitch.lever));
     toggleSound();
     soundSwitch.show(SFX);
 }

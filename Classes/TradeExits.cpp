@@ -25,7 +25,7 @@ void openOfferedMiniGame() {
 
 void pressToLeave(Layer* screen, Node* button) {
     playEffect(kTapSound);
-    button->run(sequence(markedPress(), wait(1.0f)));
+    button->run(sequence(markedPress(button), wait(1.0f)));
     setGlobalInput(false);
     screen->setKeypadEnabled(false);
 }
@@ -47,7 +47,7 @@ void TradeExits::pressIfTouched() const {
     } else if (isTappedReady(miniGameButton)) {
         overlay->setKeypadEnabled(false);
         playEffect(kTapSound);
-        miniGameButton->run(sequence(markedPress(), call(openOfferedMiniGame)));
+        miniGameButton->run(sequence(markedPress(miniGameButton), call(openOfferedMiniGame)));
     }
 }
 

@@ -121,7 +121,8 @@ void WtrSort::restart() {
 
 void WtrSort::pressSkip() {
     clickedSound();
-    skipBtn->run(sequence(markedPress(), playVideoFor(this, [this] { getRewardSkipLvl(); }), ready(), wait(2.0f)));
+    skipBtn->run(
+        sequence(markedPress(skipBtn), playVideoFor(this, [this] { getRewardSkipLvl(); }), ready(), wait(2.0f)));
 }
 
 void WtrSort::getRewardSkipLvl() {

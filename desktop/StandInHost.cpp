@@ -36,19 +36,22 @@ void StandInHost::openLink(const std::string& link) {
 }
 
 void StandInHost::showVideo() {
-    // The game has one status word, so a second request shares the result of the video that is playing.
-    if (isShowingVideo_) return;
-    isShowingVideo_ = true;
+    // As a phone does, a new request ends the video that is playing, which reports that it was not completed.
+    if (const auto earlier = videoCard_.lock()) {
+        earlier->removeFromParent();
+        entry::rewardAdShowFailed(entry::kVideoNotCompleted);
+    }
     FrameLoop::setCovered(true);
-    overlay_.add<VideoCard>([this](bool watchedToEnd) {
-        if (watchedToEnd) {
-            entry::rewardAdShowDone();
-        } else {
-            entry::rewardAdShowFailed(entry::kVideoNotCompleted);
-        }
-        isShowingVideo_ = false;
-        FrameLoop::setCovered(false);
-    });
+    videoCard_ = overlay_
+                     .add<VideoCard>([](bool watchedToEnd) {
+                         if (watchedToEnd) {
+                             entry::rewardAdShowDone();
+                         } else {
+                             entry::rewardAdShowFailed(entry::kVideoNotCompleted);
+                         }
+                         FrameLoop::setCovered(false);
+                     })
+                     ->weak_from_this();
 }
 
 void StandInHost::showNotice(const std::string& text) {

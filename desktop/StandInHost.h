@@ -21,7 +21,7 @@ private:
 
     engine::Node& overlay_;
     std::weak_ptr<engine::Node> notice_;
-    bool isShowingVideo_ = false;
+    std::weak_ptr<engine::Node> videoCard_;
 };
 
 }  // namespace brisquel::desktop

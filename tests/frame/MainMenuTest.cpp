@@ -54,5 +54,32 @@ TEST_F(MainMenuTest, RateAsksForTheReviewUntilOneIsDoneAndThenOpensTheStore) {
     EXPECT_NE(recorded.links[0], recorded.links[1]);
 }
 
+TEST_F(MainMenuTest, TwoFingersOnOneTopButtonInOneFramePressItOnce) {
+    struct Case {
+        const char* button;
+        std::function<int()> timesDone;
+        int tapSounds = 1;
+    };
+    const auto reviews = [this] { return static_cast<int>(std::ranges::count(recorded.hostCalls, "startReviewFlow")); };
+    const std::vector<Case> cases{
+        {"ms_sound_on_button.png", [this] { return store().getBool("isSFX") ? 0 : 1; }, 0},
+        {"ms_more_game_button.png", [this] { return static_cast<int>(recorded.links.size()); }},
+        {"ms_rateus_button.png", reviews},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        launchToMenu();
+        recorded = {};
+        const Vec2 point = pointOf(sprite(each.button));
+        touchDown(point, 0);
+        touchDown(point, 1);
+        touchUp(point, 0);
+        touchUp(point, 1);
+        wait(1);
+        EXPECT_EQ(each.timesDone(), 1);
+        EXPECT_EQ(timesHeard("tap wood level.mp3"), each.tapSounds);
+    }
+}
+
 }  // namespace
 }  // namespace brisquel

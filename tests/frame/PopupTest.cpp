@@ -60,6 +60,29 @@ TEST_F(PopupTest, EachWayOutOfTheRateUsPopupHasItsTimeAndItsOutcome) {
     EXPECT_EQ(store().getInt("gRateusCnt"), 4);
 }
 
+TEST_F(PopupTest, ARateUsPopupTakesOneAnswerWhateverComesBeforeItCloses) {
+    const std::vector<std::function<void()>> seconds{
+        [&] { tap(sprites("star_2.png")[4]); },
+        [&] { tap("rate_btn.png"); },
+        [&] { tap("later_btn.png"); },
+        [&] { pressBack(); },
+    };
+    for (const double gap : {0.0, kFrame, 0.5, 0.95}) {
+        for (const auto& second : seconds) {
+            store().setBool("FirstTimeRateUs", false);
+            recorded.hostCalls.clear();
+            game->add<RateUsPopup>();
+            wait(0.6);
+            tap(sprites("star_2.png")[1]);
+            wait(gap);
+            second();
+            waitUntil([&] { return !find<RateUsPopup>(); });
+            EXPECT_EQ(reviewsAskedFor(), 1) << "after " << gap << " s";
+            EXPECT_EQ(sprites("star_1.png").size(), 0u);
+        }
+    }
+}
+
 TEST_F(PopupTest, ARateUsPopupThatGoesWithItsSceneClearsItsOwnFlagOnly) {
     game->add<RateUsPopup>();
     fadeTo(RateUsPopup::createScene());
@@ -84,6 +107,21 @@ TEST_F(PopupTest, TheSettingsSwitchesAreStoredAndRestBetweenPresses) {
     EXPECT_FALSE(store().getBool("isSFX"));
     EXPECT_TRUE(shows("s_sound_off_btn.png") && shows("s_off_btn.png"));
     EXPECT_EQ(timesHeard("tap wood level.mp3"), 2);
+}
+
+TEST_F(PopupTest, TwoFingersOnOneSwitchInOneFrameFlipItOnce) {
+    openSettings();
+    for (const Vec2 lever : {Vec2(519, 587), Vec2(519, 673)}) {
+        const Vec2 point = pointIn(game, lever);
+        touchDown(point, 0);
+        touchDown(point, 1);
+        touchUp(point, 0);
+        touchUp(point, 1);
+        wait(1.2);
+    }
+    EXPECT_FALSE(store().getBool("isVIBRATE"));
+    EXPECT_THAT(recorded.vibrations, testing::IsEmpty());
+    EXPECT_FALSE(store().getBool("isSFX"));
 }
 
 TEST_F(PopupTest, TheMiddleButtonDependsOnTheGameBelow) {

@@ -55,27 +55,69 @@ TEST_F(RewardedVideoTest, TheWalkEndsWithAStartedVideoOrWithFailureAndNeverHangs
     }
 }
 
-TEST_F(RewardedVideoTest, OnlyThisRequestsOwnEndReachesThePollAndOnlyOnce) {
+TEST_F(RewardedVideoTest, AnEndBeforeTheRequestOrAFailureThatEndsNothingNeverPaysAndTheWaitEnds) {
     launchToMenu();
+    videoCoversGame = false;  // The host takes the request, and no video comes up.
     entry::rewardAdShowDone();
     request();
     entry::rewardAdShowFailed(1);
-    wait(1);
+    entry::rewardAdShowFailed(3);
+    wait(kLongestVideoWait - 0.1);
     EXPECT_THAT(results, IsEmpty());
+    wait(0.2);
+    EXPECT_THAT(results, ElementsAre(false)) << "no wait on the host is without an end";
+    wait(kLongestVideoWait);
+    EXPECT_THAT(results, ElementsAre(false));
 
     request();
     finishVideo(true);
     entry::rewardAdShowDone();
     wait(1);
-    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(results, ElementsAre(false, true));
 
     setVideoAvailable(false);
     EXPECT_FALSE(request());
     EXPECT_THAT(recorded.hostCalls, IsEmpty());
 }
 
+TEST_F(RewardedVideoTest, EachEndPaysOnlyTheRequestItAnswersWhileItsOwnerIsThere) {
+    launchToMenu();
+    videoCoversGame = false;  // A slow host, whose videos are still on their way while the game takes taps.
+    std::vector<std::string> heard;
+    const auto ask = [&](Node* owner, std::string who) {
+        return showRewardedVideo(owner, [&heard, who](bool watched) { heard.push_back(who + (watched ? "+" : "-")); });
+    };
+    Node* screen = Director::get().scene();
+    Node* popup = screen->add<Node>();
+
+    ask(popup, "skip");
+    ask(screen, "undo");
+    EXPECT_FALSE(isAwaitingVideo(popup));
+    finishVideo(true);
+    EXPECT_THAT(heard, IsEmpty()) << "the first video's end belongs to the request that was taken over";
+    finishVideo(true);
+    EXPECT_THAT(heard, ElementsAre("undo+"));
+
+    ask(popup, "hint");
+    popup->removeFromParent();
+    wait(1);
+    ask(screen, "double");
+    finishVideo(true);
+    finishVideo(false);
+    EXPECT_THAT(heard, ElementsAre("undo+", "double-")) << "a closed popup's video pays nobody";
+
+    Node* chest = screen->add<Node>();
+    ask(chest, "chest");
+    cancelRewardedVideo(chest);
+    finishVideo(true);
+    wait(kLongestVideoWait + 1);
+    EXPECT_THAT(heard, ElementsAre("undo+", "double-"));
+    EXPECT_FALSE(isAwaitingVideo(chest));
+}
+
 TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) {
     launchToMenu();
+    videoCoversGame = false;
     for (std::size_t round = 0; round < 200; ++round) {
         request();
         const std::jthread host([round] {
@@ -85,6 +127,7 @@ TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) 
             entry::rewardAdShowDone();
         });
         while (results.size() == round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The host's thread runs on real time.
             NativeBridge::getInstance()->SoundOn();
             stored::coins.add(1);
             waitFrames(1);

@@ -59,7 +59,7 @@ public:
         player_.recorded.hostCalls.push_back(text.empty() ? method.name : method.name + ":" + text);
         if (method.name == "initReward") entry::ISRewardAdsAvalable(player_.isVideoAvailable_);
         const bool startsFirst = method.name == "showRewardAd" && player_.firstNetworkHasVideo;
-        if (startsFirst || method.name == "ShowrewardUnityAds") player_.isVideoPlaying_ = true;
+        if (startsFirst || method.name == "ShowrewardUnityAds") ++player_.videosPlaying_;
         return startsFirst ? HostAnswer::Yes : HostAnswer::Done;
     }
     void vibrate(float seconds) override { player_.recorded.vibrations.push_back(seconds); }
@@ -121,7 +121,19 @@ void Player::kill() {
     Director::get().clear();
     Audio::get().end();
     Store::get().close();
-    isVideoPlaying_ = false;
+    videosPlaying_ = 0;
+    isAway_ = isInBackground_ = false;
+}
+
+void Player::followCover() {
+    const bool isHidden = isAway_ || (videoCoversGame && videosPlaying_ > 0);
+    if (isHidden == isInBackground_ || !Application::get()) return;
+    isInBackground_ = isHidden;
+    if (isHidden) {
+        Application::get()->enteredBackground();
+    } else {
+        Application::get()->returningToForeground();
+    }
 }
 
 void Player::launch() {
@@ -132,6 +144,7 @@ void Player::launch() {
     Audio::get().setOutput(std::make_shared<FakeSpeaker>(recorded));
     Director::get().view()->setFrameSize(device_);
     deliver([&] { Application::get()->launchFinished(); });
+    followCover();
 }
 
 void Player::launchToMenu() {
@@ -147,11 +160,13 @@ void Player::openFromMenu(const std::string& button) {
 }
 
 void Player::goToBackground() {
-    Application::get()->enteredBackground();
+    isAway_ = true;
+    followCover();
 }
 
 void Player::returnToForeground() {
-    Application::get()->returningToForeground();
+    isAway_ = false;
+    followCover();
 }
 
 void Player::wait(double seconds) {
@@ -159,7 +174,10 @@ void Player::wait(double seconds) {
 }
 
 void Player::waitFrames(int count) {
-    for (int frame = 0; frame < count; ++frame, frames_ += framesPerStep_) makeFrame();
+    for (int frame = 0; frame < count; ++frame, frames_ += framesPerStep_) {
+        makeFrame();
+        followCover();
+    }
 }
 
 double Player::waitUntil(const std::function<bool()>& condition, double timeout) {
@@ -177,14 +195,17 @@ void Player::waitForInput() {
 
 void Player::touchDown(Vec2 point, int finger) {
     deliver([&] { input().touchBegan(finger, point); });
+    followCover();
 }
 
 void Player::touchMove(Vec2 point, int finger) {
     deliver([&] { input().touchMoved(finger, point); });
+    followCover();
 }
 
 void Player::touchUp(Vec2 point, int finger) {
     deliver([&] { input().touchEnded(finger, point); });
+    followCover();
 }
 
 void Player::tap(Vec2 point) {
@@ -203,6 +224,7 @@ void Player::drag(Vec2 from, Vec2 to, int steps) {
 
 void Player::pressBack() {
     deliver([&] { input().keyReleased(Key::Back); });
+    followCover();
     waitFrames(1);
 }
 
@@ -244,13 +266,14 @@ void Player::setVideoAvailable(bool available) {
 }
 
 void Player::finishVideo(bool watchedToEnd) {
-    waitUntil([this] { return isVideoPlaying_; });
-    isVideoPlaying_ = false;
+    waitUntil([this] { return isVideoPlaying(); });
+    --videosPlaying_;
     if (watchedToEnd) {
         entry::rewardAdShowDone();
     } else {
         entry::rewardAdShowFailed(entry::kVideoNotCompleted);
     }
+    followCover();
     waitFrames(1);
 }
 

@@ -122,13 +122,17 @@ public:
     Image snapshot() { return Director::get().snapshot(); }
 
     // The host app. Unless told otherwise it has every method, and a video is available and starts when asked for.
+    // As on a phone, a playing video covers the game, which waits in the background until the video has ended.
 
     void setVideoAvailable(bool available);
-    bool isVideoPlaying() const { return isVideoPlaying_; }
-    /// Waits for a video to be asked for, reports its end and lets one frame pass.
+    bool isVideoPlaying() const { return videosPlaying_ > 0; }
+    /// Waits for a video to be asked for, reports the end of the earliest one still playing, brings the game back to
+    /// the front if no video covers it any more, and lets one frame pass.
     void finishVideo(bool watchedToEnd);
     std::set<std::string> missingHostMethods;
     bool firstNetworkHasVideo = true;
+    /// False for a slow host, whose videos leave the game in front while they are on their way.
+    bool videoCoversGame = true;
 
     Recording recorded;
     /// How often a sound effect has been played.
@@ -146,13 +150,17 @@ private:
     class FakeSpeaker;
 
     void kill();
+    /// Sends the game to the background or brings it back, as the player and the videos have it.
+    void followCover();
 
     PixelSize device_;
     std::filesystem::path dataFolder_;
     long long frames_ = 0;  ///< Of `kFrame` each, whatever the frame rate.
     int framesPerStep_ = 1;
     bool isVideoAvailable_ = true;
-    bool isVideoPlaying_ = false;
+    int videosPlaying_ = 0;
+    bool isAway_ = false;  ///< The player has left for the home screen.
+    bool isInBackground_ = false;
 };
 
 }  // namespace brisquel

@@ -166,6 +166,7 @@ TEST_F(TangramSkip, DoesNotAnswerOnceTheLastBubbleIsPopped) {
 }
 
 TEST_F(TangramSkip, ALateResultSkipsUnlessTheLevelHasBeenWon) {
+    videoCoversGame = false;
     for (bool winsMeanwhile : {false, true}) {
         start();
         openPopup("skip_lvl_btn.png");

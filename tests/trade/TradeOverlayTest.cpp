@@ -89,6 +89,7 @@ TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
         bool hasVideo;
         double untilDecline;
     };
+    videoCoversGame = false;  // A slow host, so that Decline can land while Claim's video is on its way.
     for (const auto [hasVideo, untilDecline] : {Case{false, 0.1}, {true, 0.1}, {true, 1.0}}) {
         const int before = coins();
         setVideoAvailable(hasVideo);

@@ -146,11 +146,9 @@ TEST_F(WaterTest, UndoSpendsItsStockAndAVideoRefillsIt) {
     }
     EXPECT_EQ(tube(2)->y(), 820);
 
-    pressAndWait(kUndoVideo);
-    finishVideo(false);
+    pressForVideo(kUndoVideo, false);
     EXPECT_EQ(store().getInt("globleUndo"), 0);
-    pressAndWait(kUndoVideo);
-    finishVideo(true);
+    pressForVideo(kUndoVideo, true);
     EXPECT_EQ(store().getInt("globleUndo"), 3);
     EXPECT_NEAR(waitUntil([this] { return shows(kUndo); }), 1.8, 0.02);
     EXPECT_TRUE(showsText("3"));
@@ -312,8 +310,7 @@ TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
     setVideoAvailable(true);
     for (const bool watched : {false, true}) {
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 249);
-        pressAndWait(kSkip);
-        finishVideo(watched);
+        pressForVideo(kSkip, watched);
         wait(2);
     }
     EXPECT_TRUE(showsText("LVL 251"));

@@ -74,8 +74,7 @@ TEST_F(ThemeTest, AVideoPaysForTheLastTheme) {
     EXPECT_TRUE(showsText("Not Enough Coins"));
     for (const bool watched : {false, true}) {
         EXPECT_EQ(coins(), 149);
-        pressAndWait("h_coin_+150_video_btn.png");
-        finishVideo(watched);
+        pressForVideo("h_coin_+150_video_btn.png", watched);
     }
     EXPECT_EQ(coins(), 299);
     EXPECT_NEAR(waitUntil([this] { return showsText("299"); }), 1.4, 0.02);

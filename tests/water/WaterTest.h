@@ -43,6 +43,13 @@ protected:
         tap(button);
         waitUntil([button] { return button->isIdle(); });
     }
+    /// Presses a button that asks for a video, which covers the game until it ends.
+    void pressForVideo(const std::string& picture, bool watchedToEnd) {
+        const Sprite* button = sprite(picture);
+        waitUntil([button] { return button->isIdle(); });
+        tap(button);
+        finishVideo(watchedToEnd);
+    }
 
 private:
     std::vector<Color> names_;
