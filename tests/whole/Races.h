@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/whole/Places.h"
+
+/// Overlapping events: a press, and something else that comes before the press's action has landed.
+namespace brisquel::races {
+
+/// What a finger or a key does. A tap on a picture that is no longer shown does nothing: the screen has moved on.
+struct Act {
+    enum class Kind { Tap, Back, Away, VideoEnds };
+
+    static Act tap(std::string picture) { return {Kind::Tap, std::move(picture)}; }
+    static Act tapAt(std::function<Vec2(const Player&)> point) { return {Kind::Tap, {}, std::move(point)}; }
+    static Act back() { return {Kind::Back}; }
+    /// To the home screen and back.
+    static Act away() { return {Kind::Away}; }
+    /// The host reports the end of the video that it plays. It has no effect unless the host is slow, with
+    /// `videoCoversGame` off, since a video covers the game.
+    static Act videoEnds(bool watchedToEnd) { return {Kind::VideoEnds, {}, {}, watchedToEnd}; }
+
+    Kind kind = Kind::Tap;
+    std::string picture;
+    std::function<Vec2(const Player&)> point;
+    bool watchedToEnd = true;
+};
+
+/// The balances of the store: "gCoin", "gCoinWtrSort", "gGems" and "gBTHint".
+using Balances = std::map<std::string, int>;
+Balances balances();
+
+/// One row of the table: at `at`, `press`, then `overlap` at each of several moments of `window`: in the same
+/// frame, one frame later, halfway and just before its end. Afterwards every video is watched to its end, and the
+/// runner checks what holds everywhere: the balances fall only by the price of something received, no overlay lies
+/// over a screen that it does not belong to, input comes back within 5 s, and the main menu can be reached.
+struct Race {
+    std::string name;
+    Places at;
+    Act press;
+    Act overlap;
+    double window;
+    /// Sets the store or the screen up, on `at` and before the press. May be empty.
+    std::function<void(Player&)> prepare;
+    /// What the row itself promises, once all has settled: what the screen showed as paid against the store. It
+    /// gets the balances from before the press. May be empty.
+    std::function<void(Player&, const Balances& before)> expect;
+};
+
+/// The rows of each part of the game.
+std::vector<Race> frameRaces();
+std::vector<Race> tradeRaces();
+std::vector<Race> popItRaces();
+std::vector<Race> waterRaces();
+std::vector<Race> tilePairRaces();
+std::vector<Race> tangramRaces();
+
+/// Delivers an act with finger 1, letting no frame pass.
+void perform(Player& player, const Act& act, int finger = 1);
+
+}  // namespace brisquel::races
