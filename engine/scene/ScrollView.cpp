@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTapSlop = 14;  // A child's finger wobbles; within this distance it still taps.
 constexpr float kFlingDamping = 5;
 constexpr float kScrollBarWidth = 8;
 
@@ -62,7 +61,7 @@ bool ScrollView::grab(const Touch& touch) {
 
 void ScrollView::drag(const Touch& touch) {
     if (!drag_ || drag_->finger != touch.id) return;
-    drag_->hasScrolled |= std::abs(touch.position.y - drag_->start.y) > kTapSlop;
+    drag_->hasScrolled |= isBeyondSlop(drag_->start, touch.position);
     if (!drag_->hasScrolled) return;
     const float distance = fromWindow(touch.position).y - fromWindow(touch.previous).y;
     content_->stopAllActions();
