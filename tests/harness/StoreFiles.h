@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ struct HandMadeStore {
     const char* tellTale;
 };
 extern const std::vector<HandMadeStore> kHandMadeStores;
+
+inline void PrintTo(const HandMadeStore& made, std::ostream* out) {
+    *out << made.name;
+}
 
 }  // namespace brisquel
