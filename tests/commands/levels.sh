@@ -3,15 +3,18 @@
 source "$(dirname "$0")/expect.sh"
 levels=$1
 sources=$2
-table=$scratch/Classes/TangramTable.cpp
-mkdir "$scratch/Classes"
+mkdir "$scratch/new" "$scratch/old"
 
-"$levels" generate tangram "$table"
-cmp "$table" "$sources/Classes/TangramTable.cpp" || fail "the new table is not the committed one"
+# Side by side, since each run generates the table afresh.
+"$levels" generate tangram "$scratch/new/TangramTable.cpp" &
+fresh=$!
 
 # A disk that fills up: files may grow to 1 KiB, and a write past that fails instead of killing the writer.
+table=$scratch/old/TangramTable.cpp
 echo 'the old table' >"$table"
 refuses 1 "cannot write $table" bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - "$levels" generate tangram "$table"
 [[ $(cat "$table") == 'the old table' ]] || fail "a failed write changed the old table"
-[[ $(ls "$scratch/Classes") == TangramTable.cpp ]] || fail "a failed write left a file behind: $(ls "$scratch/Classes")"
+[[ $(ls "$scratch/old") == TangramTable.cpp ]] || fail "a failed write left a file behind: $(ls "$scratch/old")"
 
+wait "$fresh"
+cmp "$scratch/new/TangramTable.cpp" "$sources/Classes/TangramTable.cpp" || fail "the new table is not the committed one"
