@@ -21,11 +21,10 @@ bool isOnButton(const Player& player, Vec2 point) {
                                [&](const char* button) { return isInBoxOf(player.sprite(button), point); });
 }
 
-/// A point of `tile` that no resting tile covers or, failing that, any point of it.
+/// A point of `tile` that no tile covers or, failing that, any point of it.
 Vec2 spotOn(const Player& player, Sprite* tile) {
     std::vector<Sprite*> above = tilesLeft(player);
     above.erase(above.begin(), std::ranges::find(above, tile) + 1);
-    std::erase_if(above, [](Sprite* other) { return other->opacity() != PairTile::kIdle; });
     std::optional<Vec2> coveredSpot;
     for (const Vec2 point : pointsOn(tile)) {
         if (!isPixelOf(tile, point) || isOnButton(player, point)) continue;

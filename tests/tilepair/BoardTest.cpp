@@ -125,6 +125,19 @@ TEST_F(TilePairBoardTest, QuickPairsClimbTheComboScaleAndASlowOneStartsOver) {
     EXPECT_EQ(recorded.sounds, expected);
 }
 
+TEST_F(TilePairBoardTest, TheLevelEndsSevenTenthsOfASecondAfterTheLastPairHoweverCloseThePairBeforeIt) {
+    openLevel(*this, 0);
+    pairDownTo(*this, 2);
+    makePair(*this);
+    makePair(*this);
+    // makePair returns once the pair has landed.
+    const double sinceLastPair = PairTile::kFlightTime + kFrame;
+    wait(0.6 - sinceLastPair);
+    EXPECT_TRUE(shows("combo_"));
+    EXPECT_FALSE(find<LCTilePair>());
+    EXPECT_NEAR(waitUntil([this] { return find<LCTilePair>() != nullptr; }), 0.1, 0.02);
+}
+
 TEST_F(TilePairBoardTest, AHintPairsTheSelectionFirstAndThenTwoMore) {
     openLevel(*this, 0, 200);
     Sprite* selection = topTile();
