@@ -202,6 +202,24 @@ TEST_F(TilePairBoardTest, TheFreeGemsPopupPaysOnlyForAWatchedVideo) {
     }
 }
 
+TEST_F(TilePairBoardTest, AGemVideoThatNeverReportsClosesThePopupWithoutGemsAndPlayGoesOn) {
+    for (const HostFault fault : kHostFaults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        openLevel(*this, 0, 99);
+        tap("p_snow_btn.png");
+        waitUntil([this] { return shows("watch_video_btn.png"); });
+        wait(0.5);
+        tapForUnansweredVideo("watch_video_btn.png", fault);
+        wait(kLongestVideoWait + 1.5);
+        EXPECT_FALSE(shows("free_gems_pop.png"));
+        EXPECT_EQ(gems(), 99);
+        EXPECT_TRUE(showsText("99"));
+        EXPECT_TRUE(clockRuns());
+        makePair(*this);
+        EXPECT_EQ(tileCount(), 18);
+    }
+}
+
 TEST_F(TilePairBoardTest, OfTwoButtonsPressedTogetherOnlyTheFirstOpensItsPopup) {
     const std::array<const char*, 3> cases[]{{"p_setting_btn.png", "p_snow_btn.png", "s_setting_pop.png"},
                                              {"p_snow_btn.png", "p_setting_btn.png", "free_gems_pop.png"},
