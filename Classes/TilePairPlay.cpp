@@ -82,7 +82,8 @@ void TilePair::deselect() {
     heldIdx = selIdx = kNoTile;
 }
 
-/// Ends the finger's hold. Whatever keeps the board from seeing the finger lift must call this first, or the tile
+/// Ends the finger's hold as its release would, though the finger may still be down: a held tile becomes the
+/// selection or pairs with it. Whatever keeps the board from seeing the finger lift must call this first, or the tile
 /// would stay held for good.
 void TilePair::letGo() {
     dragArmed = false;
