@@ -58,8 +58,24 @@ Vec2 PairTile::match(const PairTile& first, const PairTile& second) {
     return matchPoint;
 }
 
-bool PairTile::canBePickedBy(const Touch& touch) const {
-    return isIdle() && isTouched(frame) && HitDetectHelper1::hitTest(frame, touch, 0, 0);
+bool PairTile::isUnder(const Touch& touch) const {
+    return !isMatched() && isTouched(frame) && HitDetectHelper1::hitTest(frame, touch, 0, 0);
+}
+
+const PairTile* tileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch) {
+    // The box test is cheap and leaves few tiles; the pixel test decides among them, the top-most first.
+    std::vector<const PairTile*> under;
+    for (const PairTile& tile : tiles) {
+        if (!tile.isMatched() && isTouched(tile.frame)) under.push_back(&tile);
+    }
+    if (under.empty()) return nullptr;
+    const auto& drawingOrder = under.front()->frame->parent()->children();
+    const auto drawnAt = [&](const PairTile* tile) {
+        return std::ranges::find(drawingOrder, tile->frame, &std::shared_ptr<Node>::get) - drawingOrder.begin();
+    };
+    std::ranges::sort(under, std::ranges::greater{}, drawnAt);
+    const auto top = std::ranges::find_if(under, [&](const PairTile* tile) { return tile->isUnder(touch); });
+    return top == under.end() ? nullptr : *top;
 }
 
 void PairTile::pickUp(float scale) const {

@@ -42,8 +42,10 @@ public:
     bool isMatched() const { return frame->tag() == kMatchedTag; }
     bool isIdle() const { return state() == kIdle && !isMatched(); }
     bool isTwinOf(const PairTile& other) const { return frame != other.frame && frame->tag() == other.frame->tag(); }
+    /// Whether the tile is still to be paired and the touch is on a pixel of its picture.
+    bool isUnder(const Touch& touch) const;
     /// Whether the tile is idle and the touch is on a pixel of its picture.
-    bool canBePickedBy(const Touch& touch) const;
+    bool canBePickedBy(const Touch& touch) const { return isIdle() && isUnder(touch); }
 
     /// Lifts the tile at `scale`, glowing and turning over its shadow.
     void pickUp(float scale) const;
@@ -56,6 +58,9 @@ public:
     Sprite* frame = nullptr;
     Sprite* tileShadow = nullptr;
 };
+
+/// The tile that is drawn on top under the touch, of those still to be paired; or null. The tiles share one parent.
+const PairTile* tileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch);
 
 /// The file of an object's picture.
 std::string objectPicture(int id);

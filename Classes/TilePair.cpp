@@ -98,7 +98,7 @@ void TilePair::buildTiles() {
                                                           stored::hasPicturePack.get(), generateRand);
     tiles = PairTile::deal(this, objId, {placeScale, showScale, showScale * kLiftedGrowth},
                            Scatter({lowerLeft, upperRight - lowerLeft}));
-    // A touch takes the first tile that it hits, so the first ones lie on top.
+    // The first ones dealt lie on top.
     for (const PairTile& tile : tiles | std::views::reverse) tile.frame->setZOrder(PairTile::kRestingZ);
 }
 

@@ -107,6 +107,8 @@ private:
     int lastDeselIdx = kNoTile;  ///< Since the last match; selecting its twin pairs the two.
     Vec2 dragStart;
     Vec2 dragNow;
+    int finger = 0;          ///< The finger of the touch that the board took last; other fingers are ignored.
+    Vec2 fingerDownAt;       ///< Where it went down, in the window.
     bool touchBusy = false;  ///< A tile is held or a pair is in flight.
     bool dragArmed = false;  ///< The tile at `heldIdx` follows the finger.
 };

@@ -15,7 +15,10 @@ constexpr float kUnpickedShadowDrop = PairTile::kShadowDrop + 70;
 }  // namespace
 
 bool TilePair::onTouchesBegan(const Touch& touch) {
-    if (isPushScene || touchBusy || !hintBtn->isIdle()) return true;
+    // A touch that comes while the board cannot take it stays none of the board's business until it lifts.
+    if (isPushScene || touchBusy || !hintBtn->isIdle()) return false;
+    finger = touch.id;
+    fingerDownAt = touch.position;
     if (isTapped(settingBtn)) {
         pressSettings();
         pickTile(touch);
@@ -36,9 +39,10 @@ int TilePair::findTile(const std::function<bool(const PairTile&)>& test) const {
 }
 
 void TilePair::pickTile(const Touch& touch) {
-    const int picked = findTile([&](const PairTile& tile) { return tile.canBePickedBy(touch); });
-    if (picked == kNoTile) return;
-    heldIdx = picked;
+    // The tile that the finger lands on, which may be the selection; only an idle one is picked up.
+    const PairTile* onTop = tileOnTopUnder(tiles, touch);
+    if (!onTop || !onTop->isIdle()) return;
+    heldIdx = static_cast<int>(onTop - tiles.data());
     const PairTile& held = tiles[heldIdx];
     touchBusy = dragArmed = true;
     dragStart = dragNow = held.frame->position();
@@ -48,8 +52,10 @@ void TilePair::pickTile(const Touch& touch) {
     if (hasSel() && !tiles[selIdx].isTwinOf(held)) tiles[std::exchange(selIdx, kNoTile)].rest(sizeClass.showScale);
 }
 
-void TilePair::onTouchesMoved(const Touch&) {
-    if (heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
+void TilePair::onTouchesMoved(const Touch& touch) {
+    if (touch.id != finger || heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
+    // A finger that trembles within the slop still taps.
+    if (dragNow == dragStart && !isBeyondSlop(fingerDownAt, touch.position)) return;
     dragNow = keptInPlayBox(location);
     tiles[heldIdx].dragTo(dragNow);
 }
@@ -63,8 +69,8 @@ Vec2 TilePair::keptInPlayBox(Vec2 point) const {
     return point;
 }
 
-void TilePair::onTouchesEnded(const Touch&) {
-    if (heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
+void TilePair::onTouchesEnded(const Touch& touch) {
+    if (touch.id != finger || heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
     const bool isSelectionTapped = heldIdx == selIdx && dragStart == dragNow && isTouched(tiles[heldIdx].frame);
     letGo();
     if (isSelectionTapped) deselect();
@@ -76,7 +82,8 @@ void TilePair::deselect() {
     heldIdx = selIdx = kNoTile;
 }
 
-/// Ends the finger's hold. Whatever keeps the board from seeing the finger lift must call this first, or the tile
+/// Ends the finger's hold as its release would, though the finger may still be down: a held tile becomes the
+/// selection or pairs with it. Whatever keeps the board from seeing the finger lift must call this first, or the tile
 /// would stay held for good.
 void TilePair::letGo() {
     dragArmed = false;
@@ -96,8 +103,9 @@ void TilePair::logic(int partnerIdx) {
     heldIdx = selIdx = lastDeselIdx = kNoTile;
     touchBusy = true;
     sparkleFx->setPosition(matchPoint);
-    const auto land = [this, matchPoint] { afterMatch(matchPoint); };
-    run(sequence(wait(PairTile::kFlightTime), call(land), wait(0.5f), call([this] { checkWin(); })));
+    run(sequence(wait(PairTile::kFlightTime), call([this, matchPoint] { afterMatch(matchPoint); })));
+    // Only the pair that clears the board looks for the win: the check of a pair just before it would cut it short.
+    if (isCleared()) run(sequence(wait(0.7f), call([this] { checkWin(); })));
 }
 
 void TilePair::afterMatch(Vec2 matchPoint) {

@@ -21,20 +21,6 @@ bool isOnButton(const Player& player, Vec2 point) {
                                [&](const char* button) { return isInBoxOf(player.sprite(button), point); });
 }
 
-/// A point of `tile` that no resting tile covers or, failing that, any point of it.
-Vec2 spotOn(const Player& player, Sprite* tile) {
-    std::vector<Sprite*> above = tilesLeft(player);
-    above.erase(above.begin(), std::ranges::find(above, tile) + 1);
-    std::erase_if(above, [](Sprite* other) { return other->opacity() != PairTile::kIdle; });
-    std::optional<Vec2> coveredSpot;
-    for (const Vec2 point : pointsOn(tile)) {
-        if (!isPixelOf(tile, point) || isOnButton(player, point)) continue;
-        if (std::ranges::none_of(above, [&](Sprite* other) { return isPixelOf(other, point); })) return point;
-        if (!coveredSpot) coveredSpot = point;
-    }
-    return coveredSpot.value();
-}
-
 }  // namespace
 
 void openLevel(Player& player, int level, int gems) {
@@ -96,6 +82,18 @@ bool isInBoxOf(Sprite* sprite, Vec2 point) {
 
 bool isPixelOf(Sprite* tile, Vec2 point) {
     return HitDetectHelper1::hitTest(tile, {0, point, point}, 0, 0);
+}
+
+Vec2 spotOn(const Player& player, Sprite* tile) {
+    std::vector<Sprite*> above = tilesLeft(player);
+    above.erase(above.begin(), std::ranges::find(above, tile) + 1);
+    std::optional<Vec2> coveredSpot;
+    for (const Vec2 point : pointsOn(tile)) {
+        if (!isPixelOf(tile, point) || isOnButton(player, point)) continue;
+        if (std::ranges::none_of(above, [&](Sprite* other) { return isPixelOf(other, point); })) return point;
+        if (!coveredSpot) coveredSpot = point;
+    }
+    return coveredSpot.value();
 }
 
 Vec2 grab(Player& player, Sprite* tile) {

@@ -125,6 +125,19 @@ TEST_F(TilePairBoardTest, QuickPairsClimbTheComboScaleAndASlowOneStartsOver) {
     EXPECT_EQ(recorded.sounds, expected);
 }
 
+TEST_F(TilePairBoardTest, TheLevelEndsSevenTenthsOfASecondAfterTheLastPairHoweverCloseThePairBeforeIt) {
+    openLevel(*this, 0);
+    pairDownTo(*this, 2);
+    makePair(*this);
+    makePair(*this);
+    // makePair returns once the pair has landed.
+    const double sinceLastPair = PairTile::kFlightTime + kFrame;
+    wait(0.6 - sinceLastPair);
+    EXPECT_TRUE(shows("combo_"));
+    EXPECT_FALSE(find<LCTilePair>());
+    EXPECT_NEAR(waitUntil([this] { return find<LCTilePair>() != nullptr; }), 0.1, 0.02);
+}
+
 TEST_F(TilePairBoardTest, AHintPairsTheSelectionFirstAndThenTwoMore) {
     openLevel(*this, 0, 200);
     Sprite* selection = topTile();
@@ -186,6 +199,24 @@ TEST_F(TilePairBoardTest, TheFreeGemsPopupPaysOnlyForAWatchedVideo) {
         EXPECT_EQ(gems(), choice == Watch ? 199 : 99);
         EXPECT_TRUE(showsText(std::to_string(gems())));
         EXPECT_TRUE(clockRuns());
+    }
+}
+
+TEST_F(TilePairBoardTest, AGemVideoThatNeverReportsClosesThePopupWithoutGemsAndPlayGoesOn) {
+    for (const HostFault fault : kHostFaults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        openLevel(*this, 0, 99);
+        tap("p_snow_btn.png");
+        waitUntil([this] { return shows("watch_video_btn.png"); });
+        wait(0.5);
+        tapForUnansweredVideo("watch_video_btn.png", fault);
+        wait(kLongestVideoWait + 1.5);
+        EXPECT_FALSE(shows("free_gems_pop.png"));
+        EXPECT_EQ(gems(), 99);
+        EXPECT_TRUE(showsText("99"));
+        EXPECT_TRUE(clockRuns());
+        makePair(*this);
+        EXPECT_EQ(tileCount(), 18);
     }
 }
 

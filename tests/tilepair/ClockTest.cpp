@@ -160,5 +160,23 @@ TEST_F(TilePairClockTest, WithoutAWatchedVideoEitherFaceReplaysTheLevel) {
     }
 }
 
+TEST_F(TilePairClockTest, AnOfferWhoseVideoNeverReportsReplaysTheLevelAndTheBoardTakesInputAgain) {
+    for (const char* offer : {"lf_continue_btn.png", "skip_lvl_btn2.png"}) {
+        for (const HostFault fault : kHostFaults) {
+            SCOPED_TRACE(format("%s, host fault %d", offer, static_cast<int>(fault)));
+            videoCoversGame = true;
+            openLevel(*this, 0);
+            if (offer == std::string("skip_lvl_btn2.png")) takeSecondChance();
+            runOutOfTime(*this);
+            tapForUnansweredVideo(offer, fault);
+            EXPECT_NEAR(waitUntil([] { return Director::get().isChangingScene(); }), kLongestVideoWait, 0.1);
+            waitForBoard(*this);
+            EXPECT_EQ(level(), 0);
+            EXPECT_EQ(tileCount(), 20);
+            openSettings();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brisquel::tilepair

@@ -63,6 +63,21 @@ TEST_F(TilePairRewardsTest, TheEighthWinBringsAChestThatAWatchedVideoDoubles) {
     }
 }
 
+TEST_F(TilePairRewardsTest, AChestVideoThatNeverReportsPaysTheChestOnceAndTheOverlayGoesOn) {
+    for (const HostFault fault : kHostFaults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        videoCoversGame = true;
+        win(0, 7);
+        waitUntil([this] { return shows("double_btn.png"); });
+        wait(0.7);
+        tapForUnansweredVideo("double_btn.png", fault);
+        waitUntil([this] { return shows("com_btn_hn_1.png"); }, kLongestVideoWait + 5);
+        EXPECT_EQ(gems(), 500);
+        EXPECT_TRUE(showsText("500"));
+        leaveOverlay(*this);
+    }
+}
+
 TEST_F(TilePairRewardsTest, APacksPicturesAreOnTheNextBoard) {
     win(10);
     EXPECT_THAT(packPictures(), testing::ElementsAre("74.png", "75.png", "76.png", "77.png", "78.png", "79.png"));

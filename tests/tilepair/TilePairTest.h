@@ -3,12 +3,19 @@
 #include "Classes/LCTilePair.h"
 #include "Classes/LFTilePair.h"
 #include "Classes/MainScreen.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/Setting.h"
 #include "Classes/TilePair.h"
+#include "entry/Entry.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/TilePairMoves.h"
 
 namespace brisquel::tilepair {
+
+/// The ways in which a host leaves a video unanswered.
+enum class HostFault { NeverShowsIt, ClosesItSilently, FailsWithCode1, FailsWithCode3 };
+inline constexpr HostFault kHostFaults[]{HostFault::NeverShowsIt, HostFault::ClosesItSilently,
+                                         HostFault::FailsWithCode1, HostFault::FailsWithCode3};
 
 class TilePairTest : public GameTest {
 protected:
@@ -42,6 +49,20 @@ protected:
     void closeSettings() {
         pressBack();
         waitUntil([this] { return !find<Setting>(); });
+    }
+    /// Taps a button that asks for a video, and plays the host's part without ever reporting the video's end.
+    void tapForUnansweredVideo(const std::string& button, HostFault fault) {
+        videoCoversGame = fault == HostFault::ClosesItSilently;
+        tap(button);
+        waitUntil([this] { return isVideoPlaying(); });
+        if (fault == HostFault::ClosesItSilently) {
+            wait(1);
+            // The video has gone, and the game comes back to the front.
+            videoCoversGame = false;
+            returnToForeground();
+        } else if (fault != HostFault::NeverShowsIt) {
+            entry::rewardAdShowFailed(fault == HostFault::FailsWithCode1 ? 1 : 3);
+        }
     }
     void takeSecondChance() {
         runOutOfTime(*this);

@@ -1,9 +1,444 @@
+#include "Classes/PairTile.h"
+#include "Classes/RewardedVideo.h"
+#include "Classes/Setting.h"
+#include "Classes/Stored.h"
+#include "Classes/TilePairRules.h"
+#include "entry/Entry.h"
+#include "tests/harness/TilePairMoves.h"
 #include "tests/whole/Races.h"
 
 namespace brisquel::races {
+namespace {
+
+using enum Place;
+using tilepair::tilesLeft;
+
+constexpr const char* kSettings = "p_setting_btn.png";
+constexpr const char* kFreeze = "p_snow_btn.png";
+constexpr const char* kHint = "p_hint_btn.png";
+constexpr const char* kGemCounter = "gems_btn.png";
+constexpr const char* kWatch = "watch_video_btn.png";
+constexpr const char* kClose = "close_button.png";
+constexpr const char* kContinue = "lf_continue_btn.png";
+constexpr const char* kSkip = "skip_lvl_btn2.png";
+constexpr const char* kReplay = "lf_replay_btn.png";
+constexpr const char* kHome = "com_btn_hn_0.png";
+constexpr const char* kNext = "com_btn_hn_1.png";
+constexpr const char* kDouble = "double_btn.png";
+constexpr const char* kCollect = "collect_btn.png";
+constexpr const char* kReceive = "receive_btn.png";
+
+constexpr int kBoosterPrice = 100;
+constexpr int kVideoGems = 100;
+constexpr int kChestGems = 100;
+
+using Expect = std::function<void(Player&, const Balances&)>;
+
+// What the store held, or the screen showed, before the press.
+int levelBefore = 0;
+int starsBefore = 0;
+int tilesBefore = 0;
+int levelGemsShown = 0;
+int firstPictureShown = 0;
+
+int videosAskedFor(const Player& player) {
+    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, "showRewardAd"));
+}
+
+/// The number that a label among the children of `plate`, the top-most shown sprite of that picture, shows.
+std::optional<int> numberOn(const Player& player, const char* plate) {
+    if (!player.shows(plate)) return std::nullopt;
+    for (const auto& child : player.sprite(plate)->children()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && !label->text().empty() && std::isdigit(static_cast<unsigned char>(label->text()[0]))) {
+            return std::stoi(label->text());
+        }
+    }
+    return std::nullopt;
+}
+
+Sprite* selection(const Player& player) {
+    const auto tiles = tilesLeft(player);
+    const auto selected = std::ranges::find(tiles, PairTile::kSelected, &Sprite::opacity);
+    return selected == tiles.end() ? nullptr : *selected;
+}
+
+Sprite* topIdleTile(const Player& player) {
+    auto tiles = tilesLeft(player);
+    std::erase_if(tiles, [](const Sprite* tile) { return tile->opacity() != PairTile::kIdle; });
+    return tiles.empty() ? nullptr : tiles.back();
+}
+
+/// Where no tile lies, off the screen.
+constexpr Vec2 kNowhere{-100, -100};
+
+/// The point that the tutorial's hand lies on.
+Vec2 handPoint(const Player& player) {
+    if (!player.shows("hand1.png")) return kNowhere;
+    const Sprite* hand = player.sprite("hand1.png");
+    return Player::pointIn(hand, {0, hand->height()});
+}
+
+/// The middle of a tile of the tutorial that the hand does not point at.
+Act tapTileAwayFromHand() {
+    return Act::tapAt([](const Player& player) {
+        for (Sprite* tile : tilesLeft(player)) {
+            if (tile->opacity() == PairTile::kIdle && Player::pointOf(tile) != handPoint(player)) {
+                return Player::pointOf(tile);
+            }
+        }
+        return kNowhere;
+    });
+}
+
+// The tiles that the acts aimed at since the press, and the point of the last.
+std::vector<const Sprite*> tilesAimedAt;
+Vec2 lastTilePoint = kNowhere;
+
+Vec2 aimAt(const Player& player, Sprite* tile) {
+    if (!tile) return kNowhere;
+    tilesAimedAt.push_back(tile);
+    return lastTilePoint = tilepair::spotOn(player, tile);
+}
+
+/// The idle tile drawn on top.
+Act tapTile() {
+    return Act::tapAt([](const Player& player) { return aimAt(player, topIdleTile(player)); });
+}
+
+/// The twin of the selection, or failing one, of the idle tile drawn on top.
+Act tapTwin() {
+    return Act::tapAt([](const Player& player) {
+        Sprite* tile = selection(player) ? selection(player) : topIdleTile(player);
+        return aimAt(player, tile ? tilepair::twinOf(player, tile) : nullptr);
+    });
+}
+
+/// A second finger where the last tile was tapped.
+Act tapSameSpot() {
+    return Act::tapAt([](const Player&) { return lastTilePoint; });
+}
+
+/// Remembers what the store holds before the press.
+void note(Player& player) {
+    levelBefore = stored::tileLevel.get();
+    starsBefore = stored::stars.get();
+    tilesBefore = static_cast<int>(tilesLeft(player).size());
+    player.recorded.hostCalls.clear();
+    player.recorded.sounds.clear();
+    tilesAimedAt.clear();
+    lastTilePoint = kNowhere;
+}
+
+/// Whatever tile-pair screen is shown, its counters show what the store holds.
+void countersAgree(Player& player, const Balances&) {
+    if (const auto gems = numberOn(player, kGemCounter)) {
+        EXPECT_EQ(*gems, stored::gems.get()) << "gems";
+    }
+    const Places places = placesShown();
+    if (places.front() != Tiles) return;
+    if (const auto stars = numberOn(player, "p_star.png")) {
+        EXPECT_EQ(*stars, stored::stars.get()) << "stars";
+    }
+    const bool isWon = std::ranges::count(places, TilesWon) > 0;
+    EXPECT_TRUE(player.showsText(format("LEVEL %d", stored::tileLevel.get() + (isWon ? 0 : 1)))) << "level";
+}
+
+Expect alsoCheck(Expect more) {
+    return [more = std::move(more)](Player& player, const Balances& before) {
+        countersAgree(player, before);
+        more(player, before);
+    };
+}
+
+int gemsGained(const Balances& before) {
+    return stored::gems.get() - before.at("gGems");
+}
+
+// The moves before a press
+
+/// The board keeps gems for exactly one booster: the next one offers more for a video.
+void oneBoosterLeft(Player& player) {
+    player.tap(kHint);
+    player.wait(2.6);
+    note(player);
+}
+
+/// Spends the gems down to fewer than a booster costs.
+void noBoosterLeft(Player& player) {
+    for (int hint = 0; hint < 2; ++hint) {
+        player.tap(kHint);
+        player.wait(2.6);
+    }
+    note(player);
+}
+
+void selectTile(Player& player) {
+    tilepair::tapTile(player, topIdleTile(player));
+    note(player);
+}
+
+void selectLastButOne(Player& player) {
+    tilepair::pairDownTo(player, 1);
+    // The stars of the pairs before come in.
+    player.wait(1);
+    selectTile(player);
+}
+
+void waitForPopupButtons(Player& player) {
+    player.wait(0.7);
+    note(player);
+}
+
+void slowHost(Player& player) {
+    player.videoCoversGame = false;
+    waitForPopupButtons(player);
+}
+
+void waitForOverlayButtons(Player& player) {
+    player.waitUntil([&] { return player.shows(kNext) && player.sprite(kNext)->isIdle(); });
+    levelGemsShown = numberOn(player, "l_gems.png").value_or(-1);
+    note(player);
+}
+
+void waitForPack(Player& player) {
+    waitForPopupButtons(player);
+    const auto& pictures = player.sprite("new_itempop.png")->children();
+    firstPictureShown = std::stoi(static_cast<const Sprite&>(*pictures.front()).picture());
+}
+
+void waitForHand(Player& player) {
+    player.waitUntil([&] { return player.shows("hand1.png"); });
+    note(player);
+}
+
+void takeFirstOfPair(Player& player) {
+    waitForHand(player);
+    perform(player, Act::tapAt(handPoint), 0);
+    player.waitUntil([&] { return player.shows("hand1.png"); });
+    note(player);
+}
+
+// What a row promises
+
+/// At most one booster was bought, and at most one popup opened.
+void atMostOneBooster(Player& player, const Balances& before) {
+    EXPECT_LE(-gemsGained(before), kBoosterPrice);
+    EXPECT_LE(player.timesHeard(kPopupOpenSound), 1);
+    EXPECT_LE(player.findAll<Setting>().size(), 1u);
+}
+
+/// A booster pressed without the gems for it charges nothing and opens one offer.
+void nothingCharged(Player& player, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), 0);
+    EXPECT_LE(player.timesHeard(kPopupOpenSound), 1);
+}
+
+/// What is selected is a tile that a finger aimed at, and no more than one booster was bought.
+void onlyTilesTouchedAreTaken(Player& player, const Balances& before) {
+    if (const Sprite* selected = selection(player)) {
+        EXPECT_THAT(tilesAimedAt, testing::Contains(selected)) << "a tile that nobody touched is selected";
+    }
+    atMostOneBooster(player, before);
+}
+
+/// Exactly one pair was made, and it scored once.
+void onePair(Player& player, const Balances&) {
+    EXPECT_EQ(std::ssize(tilesLeft(player)), tilesBefore - tilepair::kPairSize);
+    EXPECT_EQ(stored::stars.get(), starsBefore + 3);
+}
+
+/// The gems rose by one video's worth, once, and only if they were seen flying in; a stray end pays nothing more.
+void paidForTheVideoOnce(Player& player, const Balances& before) {
+    const int gained = gemsGained(before);
+    EXPECT_TRUE(gained == 0 || gained == kVideoGems) << gained;
+    EXPECT_EQ(player.timesHeard("collect.mp3"), gained > 0 ? 1 : 0);
+    entry::rewardAdShowDone();
+    player.wait(1);
+    EXPECT_EQ(gemsGained(before), gained);
+}
+
+void paidTheVideo(Player& player, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), kVideoGems);
+    EXPECT_EQ(videosAskedFor(player), 1);
+}
+
+void noVideoNorGems(Player& player, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), 0);
+    EXPECT_EQ(videosAskedFor(player), 0);
+}
+
+/// The board ran on with the tiles that it had.
+void continued(Player& player, const Balances&) {
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+    EXPECT_EQ(std::ssize(tilesLeft(player)), tilesBefore);
+    EXPECT_EQ(videosAskedFor(player), 1);
+}
+
+/// The board ran on, or the same level started again; never the next one.
+void continuedOrReplayed(Player& player, const Balances&) {
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+    EXPECT_LE(videosAskedFor(player), 1);
+}
+
+void replayed(Player& player, const Balances&) {
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+    EXPECT_GT(std::ssize(tilesLeft(player)), tilesBefore);
+    EXPECT_EQ(videosAskedFor(player), 0);
+}
+
+void skippedOnce(Player& player, const Balances&) {
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore + 1);
+    EXPECT_EQ(videosAskedFor(player), 1);
+}
+
+/// Next paid the gems that the overlay showed, once, and opened the next level.
+void paidTheLevel(Player&, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), levelGemsShown);
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+}
+
+void paidNothing(Player&, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), 0);
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+}
+
+Expect chestPaid(int gems) {
+    return [gems](Player& player, const Balances& before) {
+        EXPECT_EQ(gemsGained(before), gems);
+        EXPECT_EQ(videosAskedFor(player), gems > kChestGems ? 1 : 0);
+    };
+}
+
+/// The pack that the popup showed, stored when it opened, and no other.
+void onePack(Player&, const Balances&) {
+    EXPECT_EQ(stored::topPicture.get(), firstPictureShown + tilepair::kPackSize);
+    EXPECT_TRUE(stored::hasPicturePack.get());
+}
+
+/// The tutorial took the tile under the hand, once, and points at the next one.
+Expect tutorialTook(int tiles) {
+    return [tiles](Player& player, const Balances&) {
+        EXPECT_EQ(std::ssize(tilesLeft(player)), tilesBefore - tiles);
+        EXPECT_EQ(player.timesHeard(kButtonSound), 1);
+        EXPECT_TRUE(player.shows("hand1.png"));
+    };
+}
+
+/// A press, against each of `overlaps`, in rows named "`place`: `pressName`, <overlap's name>".
+void addRows(std::vector<Race>& rows, const std::string& place, const Places& at, const std::string& pressName,
+             const Act& press, double window, const std::function<void(Player&)>& prepare, const Expect& expect,
+             const std::vector<std::pair<std::string, Act>>& overlaps) {
+    for (const auto& [name, overlap] : overlaps) {
+        rows.push_back(
+            {place + ": " + pressName + ", " + name, at, press, overlap, window, prepare, alsoCheck(expect)});
+    }
+}
+
+}  // namespace
 
 std::vector<Race> tilePairRaces() {
-    return {};
+    std::vector<Race> rows;
+    const std::pair<std::string, Act> back{"back", Act::back()};
+    const std::pair<std::string, Act> away{"away", Act::away()};
+    const auto tapOf = [](const char* name, const char* picture) {
+        return std::pair<std::string, Act>{name, Act::tap(picture)};
+    };
+
+    // The board, with the gems for one booster
+    const Places board{Tiles};
+    const auto settings = tapOf("settings", kSettings);
+    const auto freeze = tapOf("freeze", kFreeze);
+    const auto hint = tapOf("hint", kHint);
+    const auto gemCounter = tapOf("gem counter", kGemCounter);
+    const std::pair<std::string, Act> tile{"tile", tapTile()};
+    const std::pair<std::string, Act> twin{"twin", tapTwin()};
+    addRows(rows, "tiles", board, "settings", Act::tap(kSettings), 0.4, oneBoosterLeft, atMostOneBooster,
+            {settings, freeze, hint, tile, back, away});
+    addRows(rows, "tiles", board, "freeze", Act::tap(kFreeze), 0.2, oneBoosterLeft, atMostOneBooster,
+            {freeze, settings, hint, tile, back, away});
+    addRows(rows, "tiles", board, "hint", Act::tap(kHint), 2.5, oneBoosterLeft, atMostOneBooster,
+            {hint, settings, freeze, tile, back, away});
+    addRows(rows, "tiles", board, "gem counter", Act::tap(kGemCounter), 0.2, oneBoosterLeft, atMostOneBooster,
+            {freeze, tile});
+    const std::pair<std::string, Act> sameTile{"same tile", tapSameSpot()};
+    addRows(rows, "tiles", board, "tile", tapTile(), 0.2, note, onlyTilesTouchedAreTaken,
+            {sameTile, tile, twin, settings, freeze, hint, back, away});
+    addRows(rows, "tiles", board, "pair", tapTwin(), 0.2, selectTile, onePair,
+            {sameTile, tile, twin, settings, back, away});
+    addRows(rows, "tiles", board, "last pair", tapTwin(), 0.7, selectLastButOne, onePair,
+            {settings, freeze, hint, back, away});
+
+    // The board without the gems for a booster: each booster offers more
+    addRows(rows, "tiles, few gems", board, "freeze", Act::tap(kFreeze), 0.4, noBoosterLeft, nothingCharged,
+            {freeze, hint, settings, tile, back, away});
+    addRows(rows, "tiles, few gems", board, "hint", Act::tap(kHint), 0.4, noBoosterLeft, nothingCharged,
+            {hint, freeze, settings, back});
+
+    // The free-gems popup
+    const Places gemOffer{Tiles, GemOffer};
+    const auto watch = tapOf("watch", kWatch);
+    const auto close = tapOf("close", kClose);
+    const std::pair<std::string, Act> board_{"board", tapTile()};
+    addRows(rows, "gem offer", gemOffer, "watch", Act::tap(kWatch), 0.5, waitForPopupButtons, paidTheVideo,
+            {watch, close, board_, back, away});
+    addRows(rows, "gem offer", gemOffer, "close", Act::tap(kClose), 1.1, waitForPopupButtons, noVideoNorGems,
+            {close, watch, back, away});
+    addRows(rows, "gem offer, slow host", gemOffer, "watch", Act::tap(kWatch), kLongestVideoWait, slowHost,
+            paidForTheVideoOnce,
+            {{"watched", Act::videoEnds(true)}, {"broken off", Act::videoEnds(false)}, watch, back});
+    addRows(rows, "gem offer, slow host", gemOffer, "watch", Act::tap(kWatch), kLongestVideoWait + 2, slowHost,
+            paidForTheVideoOnce, {{"late end", Act::videoEnds(true)}});
+
+    // The time-up and level-failed overlays
+    const Places timeUp{Tiles, TimeUp};
+    const auto continueButton = tapOf("continue", kContinue);
+    const auto replay = tapOf("replay", kReplay);
+    addRows(rows, "time up", timeUp, "continue", Act::tap(kContinue), 1.4, waitForPopupButtons, continued,
+            {continueButton, replay, back, away});
+    addRows(rows, "time up", timeUp, "replay", Act::tap(kReplay), 1.9, waitForPopupButtons, replayed,
+            {replay, continueButton, back, away});
+    // Ends that come in time; the last moment stays clear of the end of the wait.
+    addRows(rows, "time up, slow host", timeUp, "continue", Act::tap(kContinue), kLongestVideoWait - 0.5, slowHost,
+            continued, {{"watched", Act::videoEnds(true)}, replay});
+    addRows(rows, "time up, slow host", timeUp, "continue", Act::tap(kContinue), kLongestVideoWait + 2, slowHost,
+            continuedOrReplayed, {{"late end", Act::videoEnds(true)}});
+    const Places failed{Tiles, TilesFailed};
+    const auto skip = tapOf("skip", kSkip);
+    addRows(rows, "failed", failed, "skip", Act::tap(kSkip), 1.4, waitForPopupButtons, skippedOnce,
+            {skip, replay, back, away});
+    addRows(rows, "failed", failed, "replay", Act::tap(kReplay), 1.9, waitForPopupButtons, replayed,
+            {replay, skip, back, away});
+
+    // The level-complete overlay, its chest and its pack
+    const Places won{Tiles, TilesWon};
+    const auto home = tapOf("home", kHome);
+    const auto next = tapOf("next", kNext);
+    addRows(rows, "won", won, "next", Act::tap(kNext), 1.9, waitForOverlayButtons, paidTheLevel,
+            {next, home, back, away});
+    addRows(rows, "won", won, "home", Act::tap(kHome), 0.4, waitForOverlayButtons, paidNothing,
+            {home, next, back, away});
+    addRows(rows, "won", won, "back", Act::back(), 1.0, waitForOverlayButtons, paidNothing, {next, home, away});
+    const Places chest{Tiles, TilesWon, Chest};
+    const auto doubleButton = tapOf("double", kDouble);
+    const auto collect = tapOf("collect", kCollect);
+    addRows(rows, "tile chest", chest, "double", Act::tap(kDouble), 0.5, waitForPopupButtons, chestPaid(2 * kChestGems),
+            {doubleButton, collect, back, away});
+    addRows(rows, "tile chest", chest, "collect", Act::tap(kCollect), 0.5, waitForPopupButtons, chestPaid(kChestGems),
+            {collect, doubleButton, back, away});
+    const Places pack{Tiles, TilesWon, Pack};
+    addRows(rows, "pack", pack, "receive", Act::tap(kReceive), 1.1, waitForPack, onePack,
+            {tapOf("receive", kReceive), tapOf("behind it", "level_com_pop.png"), back, away});
+
+    // The tutorial
+    const Places tutorial{TileTutorial};
+    const std::pair<std::string, Act> underHand{"tile under the hand", Act::tapAt(handPoint)};
+    const std::pair<std::string, Act> otherTile{"another tile", tapTileAwayFromHand()};
+    addRows(rows, "tutorial", tutorial, "first of a pair", Act::tapAt(handPoint), 0.25, waitForHand, tutorialTook(0),
+            {underHand, otherTile, back, away});
+    addRows(rows, "tutorial", tutorial, "second of a pair", Act::tapAt(handPoint), 0.58, takeFirstOfPair,
+            tutorialTook(2), {underHand, otherTile, back, away});
+    return rows;
 }
 
 }  // namespace brisquel::races
