@@ -316,6 +316,37 @@ TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
     EXPECT_TRUE(showsText("LVL 251"));
 }
 
+TEST_F(WaterTest, OnASlowHostAVideoPaysOnlyTheLastButtonThatAskedForOne) {
+    for (const bool isSkipFirst : {true, false}) {
+        SCOPED_TRACE(isSkipFirst ? "skip, then undo" : "undo, then skip");
+        start(0, 0);
+        videoCoversGame = false;
+        tap(kEmptySpot);
+        wait(0.6);
+        store().setInt("globleUndo", 0);
+        const auto ask = [this](const char* button) {
+            tap(button);
+            waitUntil([this] { return isVideoPlaying(); });
+            wait(0.5);
+        };
+        ask(isSkipFirst ? kSkip : kUndo);
+        ask(isSkipFirst ? kUndo : kSkip);
+        finishVideo(true);
+        wait(2.5);
+        EXPECT_TRUE(showsText("LVL 1")) << "the first video has been taken over";
+        EXPECT_EQ(store().getInt("globleUndo"), 0);
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 0);
+
+        finishVideo(true);
+        wait(3);
+        if (isSkipFirst) {
+            EXPECT_EQ(store().getInt("globleUndo"), 3);
+        }
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), isSkipFirst ? 0 : 1);
+        EXPECT_TRUE(showsText(isSkipFirst ? "LVL 1" : "LVL 2"));
+    }
+}
+
 TEST_F(WaterTest, APacksEndLeadsToTheMenuAndAFinishedGameStaysPlayable) {
     start(0, 249);
     winLevel(*this);
