@@ -82,7 +82,7 @@ void WtrSort::buildTubes() {
 }
 
 void WtrSort::onKeyReleased(Key key) {
-    if (key != Key::Back || isPushScene || isTheme || tapHint->opacity() != kGone) return;
+    if (key != Key::Back || isPushScene || isTheme || tapHint->opacity() != kGone || hasSettingsPopup()) return;
     // A popup opened during the winning pour would lie under the result, and hand the input back to a finished board.
     if (rack.isSorted()) return;
     logDebug(format("whichSubLevel= %d", whichSubLevel));
@@ -103,7 +103,7 @@ bool WtrSort::onTouchesBegan(const Touch&) {
 }
 
 void WtrSort::tapButtonOrTube() {
-    if (isTapped(settingBtn)) return pressSettings();
+    if (isTapped(settingBtn) && !hasSettingsPopup()) return pressSettings();
     if (isTapped(skipBtn)) return pressSkip();
     if (isUndoing) return;
     if (isTapped(undoBtn)) return pressUndo();
