@@ -4,6 +4,7 @@
 
 #include "Classes/Chance.h"
 #include "Classes/LCWtrSort.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSortLevels.h"
 
@@ -138,6 +139,8 @@ bool WtrSort::pzlDone() {
     complete -= completed;
     if (complete > 0) return false;
     isPushScene = true;
+    // A skip, undo or tube that a video was to pay for has nothing left to act on.
+    cancelRewardedVideo(this);
     LCWtrSort::announceTo(this);
     run(sequence(wait(1.5f), call([this] { addChild(LCWtrSort::create(), kOverlayZ); })));
     return true;

@@ -51,6 +51,7 @@ struct Seen {
 };
 
 using SetUp = std::function<void(Player&, Seen&)>;
+using Overlaps = std::vector<std::pair<std::string, Act>>;
 using Promise = std::function<void(Player&, const Seen&, const Balances&)>;
 
 /// A button of a screen: what the row does when it is the press, and what the press promises.
@@ -373,11 +374,65 @@ const std::vector<Button>& tutorialButtons() {
     return all;
 }
 
+// A slow host, whose videos leave the game in front and end whenever they end
+
+SetUp onSlowHost(SetUp setUp) {
+    return [setUp](Player& player, Seen& seen) {
+        player.videoCoversGame = false;
+        if (setUp) setUp(player, seen);
+    };
+}
+
+/// Each video pays at most once, in whole refills. A second press after the first one's has ended asks for a second.
+void refilledAtMostOnce(Player& player, const Seen& seen, const Balances&) {
+    if (!isSameBoard(player, seen)) return;
+    const int undos = stored::undosLeft.get();
+    EXPECT_EQ(undos % kUndoStock, 0);
+    EXPECT_LE(undos, kUndoStock * (videosAsked(player) - seen.videos));
+}
+
+void unlockedAtMostOnce(Player& player, const Seen& seen, const Balances& before) {
+    boardKept(player, seen, before);
+    EXPECT_GE(lockCount(player), seen.locks - 1);
+}
+
+void coinsAtMostOnce(Player& player, const Seen& seen, const Balances& before) {
+    const int paid = coins() - before.at("gCoinWtrSort");
+    EXPECT_EQ(paid % kCoinsPerVideo, 0);
+    EXPECT_LE(paid, kCoinsPerVideo * (videosAsked(player) - seen.videos));
+    EXPECT_TRUE(isSameBoard(player, seen));
+}
+
+const Overlaps kVideoEnds{{"video watched", Act::videoEnds(true)}, {"video cut short", Act::videoEnds(false)}};
+
+const std::vector<Button>& slowBoardButtons() {
+    static const std::vector<Button> all{
+        {"undo video", Act::tap(kUndoVideo), 1.4, onSlowHost(spendUndos), with(refilledAtMostOnce)},
+        {"skip", Act::tap(kSkip), 1.4, onSlowHost(firstTap), with({})},
+    };
+    return all;
+}
+
+const std::vector<Button>& slowOfferButtons() {
+    static const std::vector<Button> all{
+        {"unlock now", Act::tap(kUnlockNow), 1.7, onSlowHost({}), unlockedAtMostOnce},
+    };
+    return all;
+}
+
+const std::vector<Button>& slowChooserButtons() {
+    static const std::vector<Button> all{
+        {"coin video", Act::tap(kCoinVideo), 1.7, onSlowHost({}), coinsAtMostOnce},
+        {"close", Act::tap(kCloseThemes), 0.6, onSlowHost({}), coinsAtMostOnce},
+    };
+    return all;
+}
+
 // The table
 
 /// Each button pressed, and then each button of the screen, the back key or a trip away.
-void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons) {
-    std::vector<std::pair<std::string, Act>> overlaps;
+void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons,
+             Overlaps overlaps = {}) {
     for (const Button& each : buttons) {
         if (each.act.kind != Act::Kind::Back) overlaps.emplace_back(each.name, each.act);
     }
@@ -422,6 +477,10 @@ std::vector<Race> waterRaces() {
     addRows(rows, "settings themes", {Water, Settings, Themes}, chooserButtons());
     addRows(rows, "result", {Water, WaterWon}, resultButtons());
     addRows(rows, "tutorial", {WaterTutorial}, tutorialButtons());
+    addRows(rows, "board on a slow host", {Water}, slowBoardButtons(), kVideoEnds);
+    addRows(rows, "tube offer on a slow host", {Water, TubeOffer}, slowOfferButtons(), kVideoEnds);
+    addRows(rows, "themes on a slow host", {Water, Themes}, slowChooserButtons(), kVideoEnds);
+    addRows(rows, "settings themes on a slow host", {Water, Settings, Themes}, slowChooserButtons(), kVideoEnds);
     return rows;
 }
 
