@@ -19,7 +19,7 @@ constexpr int kNothingLeft = 150;  ///< Of the random-unlock button.
 
 }  // namespace
 
-// The settings popup can take the chooser away in the middle of its closing. A new scene sees to the input itself.
+// A change of scene can take the chooser away in the middle of its closing. A new scene sees to the input itself.
 ThemeWtrSort::~ThemeWtrSort() {
     if (silencedScene && silencedScene == Director::get().scene()) setGlobalInput(true);
 }
@@ -104,7 +104,7 @@ bool ThemeWtrSort::onTouchesBegan(const Touch&) {
         startClosing();
         closeButton->run(sequence(press(), call([this] { close(); }), wait(0.1f)));
     } else if (isTapped(videoButton)) {
-        pressBottomButton(videoButton, [this] { askForCoins(); });
+        pressBottomButton(videoButton, [this] { askForVideo(this, [this] { getReward(); }); });
     } else if (isTapped(randomButton) && randomButton->opacity() == kReady && !isDrawing) {
         pressBottomButton(randomButton, [this] { drawRandomTheme(); });
     } else {
@@ -137,12 +137,6 @@ void ThemeWtrSort::pressBottomButton(Sprite* button, std::function<void()> actio
         if (!isClosing) action();
     };
     button->run(sequence(press(1.1f), wait(0.3f), call(offer), wait(0.5f)));
-}
-
-void ThemeWtrSort::askForCoins() {
-    showRewardedVideo(this, [this](bool watchedToEnd) {
-        if (watchedToEnd) getReward();
-    });
 }
 
 void ThemeWtrSort::getReward() {

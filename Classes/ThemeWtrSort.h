@@ -34,7 +34,6 @@ private:
 
     /// Runs `action` once the press has played, unless the chooser is closing by then.
     void pressBottomButton(Sprite* button, std::function<void()> action);
-    void askForCoins();
     /// Pays the coins of a video.
     void getReward();
     void drawRandomTheme();
