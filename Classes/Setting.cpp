@@ -59,6 +59,7 @@ void Setting::buildMiddleButton() {
         middleAction = std::move(action);
     };
     if (isWtrSort) {
+        opensThemes = true;
         addButton("bs_theme_btn.png", [this] { openThemeChooser(); });
         addSprite(middleButton, "alert_icon.png", middleButton->size() - Vec2(10, 10))
             ->run(forever(sequence(wait(1.0f), jump(1.5f, 5, 3))));
@@ -86,6 +87,9 @@ bool Setting::onTouchesBegan(const Touch&) {
         flipSound();
     } else if (isTapped(middleButton)) {
         clickedSound();
+        // Until the chooser opens and takes the flag over, it keeps Close, Home and the back key from taking the
+        // popup away from under it.
+        if (opensThemes) themeIsComing.raise();
         middleButton->run(sequence(press(), call(middleAction), wait(1.0f)));
     } else if (isTapped(homeButton)) {
         pressHome();

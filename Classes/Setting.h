@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/PopupFlag.h"
 #include "Classes/Screen.h"
 
 namespace brisquel {
@@ -43,6 +44,8 @@ private:
     Sprite* middleButton = nullptr;
     Sprite* homeButton = nullptr;
     std::function<void()> middleAction;
+    bool opensThemes = false;          ///< The middle button is the water-sort theme button.
+    PopupFlag themeIsComing{isTheme};  ///< Raised from the theme button's press until the chooser takes the flag over.
     Switch soundSwitch;
     Switch hapticSwitch;
 };

@@ -1,6 +1,7 @@
 #include "Classes/ThemeWtrSort.h"
 
 #include "Classes/Chance.h"
+#include "Classes/RewardedVideo.h"
 
 namespace brisquel {
 namespace {
@@ -16,14 +17,9 @@ constexpr float kEntranceDelay = 0.1f;
 constexpr int kOwned = 0;          ///< Of a lock.
 constexpr int kNothingLeft = 150;  ///< Of the random-unlock button.
 
-void pressBottomButton(Sprite* button, Action action) {
-    ThemeWtrSort::clickedSound();
-    button->run(sequence(press(1.1f), wait(0.3f), std::move(action), wait(0.5f)));
-}
-
 }  // namespace
 
-// The settings popup can take the chooser away in the middle of its closing. A new scene sees to the input itself.
+// A change of scene can take the chooser away in the middle of its closing. A new scene sees to the input itself.
 ThemeWtrSort::~ThemeWtrSort() {
     if (silencedScene && silencedScene == Director::get().scene()) setGlobalInput(true);
 }
@@ -96,7 +92,7 @@ void ThemeWtrSort::dimIfAllOwned() {
 
 void ThemeWtrSort::onKeyReleased(Key key) {
     if (key != Key::Back || isClosing) return;
-    switchInputOff();
+    startClosing();
     close();
 }
 
@@ -105,12 +101,12 @@ bool ThemeWtrSort::onTouchesBegan(const Touch&) {
     if (isClosing) return true;
     if (isTapped(closeButton)) {
         clickedSound();
-        switchInputOff();
+        startClosing();
         closeButton->run(sequence(press(), call([this] { close(); }), wait(0.1f)));
     } else if (isTapped(videoButton)) {
-        pressBottomButton(videoButton, playVideoFor(this, [this] { getReward(); }));
+        pressBottomButton(videoButton, [this] { askForVideo(this, [this] { getReward(); }); });
     } else if (isTapped(randomButton) && randomButton->opacity() == kReady && !isDrawing) {
-        pressBottomButton(randomButton, call([this] { drawRandomTheme(); }));
+        pressBottomButton(randomButton, [this] { drawRandomTheme(); });
     } else {
         tapGrid();
     }
@@ -135,6 +131,15 @@ void ThemeWtrSort::select(int theme) {
     selectedTheme = theme;
     selectionFrame->setPosition(frames[theme]->position());
     flgWtr = stored::tubeTheme.get();
+}
+
+void ThemeWtrSort::pressBottomButton(Sprite* button, std::function<void()> action) {
+    clickedSound();
+    // A closing chooser keeps no offer: its video could pay nothing, and its draw would be dropped unpaid.
+    const auto offer = [this, action = std::move(action)] {
+        if (!isClosing) action();
+    };
+    button->run(sequence(press(1.1f), wait(0.3f), call(offer), wait(0.5f)));
 }
 
 void ThemeWtrSort::getReward() {
@@ -175,13 +180,14 @@ void ThemeWtrSort::unlock(int theme) {
     dimIfAllOwned();
 }
 
-void ThemeWtrSort::switchInputOff() {
+void ThemeWtrSort::startClosing() {
+    isClosing = true;
+    cancelRewardedVideo(this);
     setInputEnabled(false);
     silencedScene = Director::get().scene();
 }
 
 void ThemeWtrSort::close() {
-    isClosing = true;
     rouletteMarker->stopAllActions();
     playEffect(kPopupCloseSound);
     run(sequence(wait(0.1f), call([this] { handBackInput(); }), scaleTo(0.1f, 0), removeSelf()));

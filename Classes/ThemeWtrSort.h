@@ -32,20 +32,23 @@ private:
     void tapGrid();
     void select(int theme);
 
+    /// Runs `action` once the press has played, unless the chooser is closing by then.
+    void pressBottomButton(Sprite* button, std::function<void()> action);
     /// Pays the coins of a video.
     void getReward();
     void drawRandomTheme();
     void showShortage();
     void unlock(int theme);
 
-    void switchInputOff();
+    /// Takes no more input and drops the offers still under way; `close` then takes the chooser away.
+    void startClosing();
     void close();
     void handBackInput();
 
     PopupFlag isOpen{isTheme};
     const Scene* silencedScene = nullptr;  ///< The scene whose input the chooser has switched off and not yet on again.
-    bool isClosing = false;
-    bool isDrawing = false;  ///< A random unlock is under way and not yet paid for.
+    bool isClosing = false;                ///< From the close button's tap or the back key on.
+    bool isDrawing = false;                ///< A random unlock is under way and not yet paid for.
     int selectedTheme = 0;
 
     WaterPurse purse;

@@ -4,6 +4,7 @@
 
 #include "Classes/Chance.h"
 #include "Classes/LCWtrSort.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSortLevels.h"
 
@@ -82,7 +83,7 @@ void WtrSort::buildTubes() {
 }
 
 void WtrSort::onKeyReleased(Key key) {
-    if (key != Key::Back || isPushScene || isTheme || tapHint->opacity() != kGone) return;
+    if (key != Key::Back || isPushScene || isTheme || tapHint->opacity() != kGone || hasSettingsPopup()) return;
     // A popup opened during the winning pour would lie under the result, and hand the input back to a finished board.
     if (rack.isSorted()) return;
     logDebug(format("whichSubLevel= %d", whichSubLevel));
@@ -103,7 +104,7 @@ bool WtrSort::onTouchesBegan(const Touch&) {
 }
 
 void WtrSort::tapButtonOrTube() {
-    if (isTapped(settingBtn)) return pressSettings();
+    if (isTapped(settingBtn) && !hasSettingsPopup()) return pressSettings();
     if (isTapped(skipBtn)) return pressSkip();
     if (isUndoing) return;
     if (isTapped(undoBtn)) return pressUndo();
@@ -138,6 +139,8 @@ bool WtrSort::pzlDone() {
     complete -= completed;
     if (complete > 0) return false;
     isPushScene = true;
+    // A skip, undo or tube that a video was to pay for has nothing left to act on.
+    cancelRewardedVideo(this);
     LCWtrSort::announceTo(this);
     run(sequence(wait(1.5f), call([this] { addChild(LCWtrSort::create(), kOverlayZ); })));
     return true;

@@ -33,6 +33,7 @@ private:
     void takeFirstTap();
     void pressSettings();
     void pauseForSettings();
+    bool hasSettingsPopup() const;
     void openSettings();
     void updateSetting();
     void updateSetting1();

@@ -51,6 +51,11 @@ void WtrSort::pauseForSettings() {
     scheduleEveryFrame("updateSetting", [this] { updateSetting(); });
 }
 
+// A closing popup hands the board its input back while it still shrinks, and a second one would open over it.
+bool WtrSort::hasSettingsPopup() const {
+    return std::ranges::any_of(children(), [](const auto& child) { return dynamic_cast<Setting*>(child.get()); });
+}
+
 void WtrSort::openSettings() {
     Setting::openOver(this, Setting::Below::WaterSort, kPopupZ);
 }

@@ -24,12 +24,14 @@ void advanceWaterProgress() {
     if (whichSubLevel >= progress.get()) progress.add(1);
 }
 
-Action playVideoFor(Node* screen, std::function<void()> reward) {
-    return call([screen, reward = std::move(reward)] {
-        showRewardedVideo(screen, [reward](bool watchedToEnd) {
-            if (watchedToEnd) reward();
-        });
+void askForVideo(Node* screen, std::function<void()> reward) {
+    showRewardedVideo(screen, [reward = std::move(reward)](bool watchedToEnd) {
+        if (watchedToEnd) reward();
     });
+}
+
+Action playVideoFor(Node* screen, std::function<void()> reward) {
+    return call([screen, reward = std::move(reward)] { askForVideo(screen, reward); });
 }
 
 void WaterPurse::addPlate(Node* layer) {

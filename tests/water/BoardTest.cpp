@@ -2,6 +2,7 @@
 
 #include "Classes/LCWtrSort.h"
 #include "Classes/MainScreen.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/Setting.h"
 #include "Classes/WtrSortDemo.h"
 #include "Classes/WtrSortLevels.h"
@@ -314,6 +315,105 @@ TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
         wait(2);
     }
     EXPECT_TRUE(showsText("LVL 251"));
+}
+
+TEST_F(WaterTest, OnASlowHostAVideoPaysOnlyTheLastButtonThatAskedForOne) {
+    for (const bool isSkipFirst : {true, false}) {
+        SCOPED_TRACE(isSkipFirst ? "skip, then undo" : "undo, then skip");
+        start(0, 0);
+        videoCoversGame = false;
+        tap(kEmptySpot);
+        wait(0.6);
+        store().setInt("globleUndo", 0);
+        const auto ask = [this](const char* button) {
+            tap(button);
+            waitUntil([this] { return isVideoPlaying(); });
+            wait(0.5);
+        };
+        ask(isSkipFirst ? kSkip : kUndo);
+        ask(isSkipFirst ? kUndo : kSkip);
+        finishVideo(true);
+        wait(2.5);
+        EXPECT_TRUE(showsText("LVL 1")) << "the first video has been taken over";
+        EXPECT_EQ(store().getInt("globleUndo"), 0);
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 0);
+
+        finishVideo(true);
+        wait(3);
+        if (isSkipFirst) {
+            EXPECT_EQ(store().getInt("globleUndo"), 3);
+        }
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), isSkipFirst ? 0 : 1);
+        EXPECT_TRUE(showsText(isSkipFirst ? "LVL 1" : "LVL 2"));
+    }
+}
+
+TEST_F(WaterTest, EveryVideoButtonAsksAgainWhenTheHostNeverAnswersAndPaysOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> ask;
+        std::function<bool()> isPaid;
+    };
+    const auto firstTap = [this] {
+        tap(kEmptySpot);
+        wait(0.6);
+    };
+    const Case cases[]{
+        {"undo",
+         [&] {
+             firstTap();
+             store().setInt("globleUndo", 0);
+         },
+         [this] { tap(kUndo); }, [] { return store().getInt("globleUndo") == 3; }},
+        {"skip", firstTap, [this] { tap(kSkip); }, [] { return store().getInt("gWSPCrntLvl_0") == 1; }},
+        {"unlock", firstTap,
+         [this] {
+             tapTube(*this, 5);
+             wait(0.6);
+             tap("gm_unlock_now_btn.png");
+         },
+         [this] { return lockCount() == 0; }},
+        {"coins", [this] { openThemeChooser(*this); }, [this] { tap("h_coin_+150_video_btn.png"); },
+         [] { return store().getInt("gCoinWtrSort") == 150; }},
+    };
+    for (const auto& [name, setUp, ask, isPaid] : cases) {
+        SCOPED_TRACE(name);
+        start(0, 0);
+        videoCoversGame = false;
+        setUp();
+        ask();
+        waitUntil([this] { return isVideoPlaying(); });
+        wait(kLongestVideoWait + 0.5);
+        ASSERT_TRUE(Director::get().input().isEnabled());
+        EXPECT_FALSE(isPaid());
+        ask();
+        wait(1);
+        finishVideo(true);
+        wait(3);
+        while (isVideoPlaying()) finishVideo(true);
+        wait(3);
+        EXPECT_TRUE(isPaid()) << "paid once, and only once";
+    }
+}
+
+TEST_F(WaterTest, AWonLevelTakesNoSkipThatComesLate) {
+    start(0, 0);
+    videoCoversGame = false;
+    tap(kEmptySpot);
+    wait(0.6);
+    const std::vector<water::Pour> pours = winningPours(*this);
+    for (const auto& [from, to] : std::span(pours).first(pours.size() - 1)) pour(*this, from, to);
+    tap(kSkip);
+    waitUntil([this] { return isVideoPlaying(); });
+    startPour(*this, pours.back().from, pours.back().to);
+    waitUntil([this] { return find<LCWtrSort>() != nullptr; });
+    finishVideo(true);
+    wait(3);
+    EXPECT_TRUE(find<LCWtrSort>()) << "the result stays until its own button is pressed";
+    EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
+    leaveOverlay(*this);
+    EXPECT_TRUE(showsText("LVL 2"));
 }
 
 TEST_F(WaterTest, APacksEndLeadsToTheMenuAndAFinishedGameStaysPlayable) {

@@ -7,6 +7,7 @@ namespace brisquel {
 namespace {
 
 constexpr const char* kRandom = "h_0_unlock_random_btn.png";
+constexpr const char* kVideo = "h_coin_+150_video_btn.png";
 
 class ThemeTest : public WaterTest {
 protected:
@@ -74,7 +75,7 @@ TEST_F(ThemeTest, AVideoPaysForTheLastTheme) {
     EXPECT_TRUE(showsText("Not Enough Coins"));
     for (const bool watched : {false, true}) {
         EXPECT_EQ(coins(), 149);
-        pressForVideo("h_coin_+150_video_btn.png", watched);
+        pressForVideo(kVideo, watched);
     }
     EXPECT_EQ(coins(), 299);
     EXPECT_NEAR(waitUntil([this] { return showsText("299"); }), 1.4, 0.02);
@@ -103,32 +104,64 @@ TEST_F(ThemeTest, ADrawIsPaidOnceAndNotAtAllIfTheChooserClosesFirst) {
     EXPECT_EQ(lockedThemes(), 7);
 }
 
-TEST_F(ThemeTest, AChooserThatGoesWithTheSettingsLeavesTheBoardItsInput) {
-    // Close is pressed just before the chooser opens, so the settings take it away with them 0.7 s later.
-    for (const bool isClosingByThen : {false, true}) {
-        SCOPED_TRACE(isClosingByThen);
-        start(0, 0);
-        openSettings(*this);
-        tap("bs_theme_btn.png");
-        wait(0.3);
-        tap("s_close_btn.png");
-        wait(0.65);
-        ASSERT_TRUE(find<ThemeWtrSort>());
-        if (isClosingByThen) pressBack();
-        wait(1);
-        EXPECT_FALSE(find<ThemeWtrSort>());
-        expectBoardAnswers();
+TEST_F(ThemeTest, ClosingTheChooserDropsTheVideoOfferThatItsButtonStarted) {
+    for (const bool byKey : {false, true}) {
+        for (const double gap : {0.0, 0.3, 0.68, 1.0}) {
+            SCOPED_TRACE(testing::Message() << (byKey ? "back key " : "close button ") << gap);
+            start(0, 0);
+            videoCoversGame = false;
+            openThemeChooser(*this);
+            const auto asked = std::ranges::count(recorded.hostCalls, "showRewardAd");
+            tap(kVideo);
+            wait(gap);
+            const bool isVideoUnderWay = isVideoPlaying();
+            if (byKey) {
+                pressBack();
+            } else {
+                tap("hoop_s_close_btn.png");
+            }
+            wait(1);
+            EXPECT_EQ(std::ranges::count(recorded.hostCalls, "showRewardAd") - asked, isVideoUnderWay ? 1 : 0);
+            if (isVideoPlaying()) finishVideo(true);
+            wait(2);
+            EXPECT_FALSE(find<ThemeWtrSort>());
+            EXPECT_EQ(coins(), 0) << "a video of a closed chooser pays nothing";
+            expectBoardAnswers();
+        }
     }
 }
 
-TEST_F(ThemeTest, AChooserThatGoesWithItsSceneDoesNotBlockTheNextGame) {
-    openSettings(*this);
-    tap("bs_theme_btn.png");
-    tap("s_home_btn.png");
-    waitFor<ThemeWtrSort>();
-    waitFor<MainScreen>();
-    openBoard(*this);
-    expectBoardAnswers();
+TEST_F(ThemeTest, TheSettingsTakeNoTapOnceTheirThemeButtonIsPressed) {
+    struct Case {
+        const char* name;
+        std::function<void()> overlap;
+    };
+    const Case cases[]{{"close", [this] { tap("s_close_btn.png"); }},
+                       {"home", [this] { tap("s_home_btn.png"); }},
+                       {"back key", [this] { pressBack(); }}};
+    for (const auto& [name, overlap] : cases) {
+        for (const double gap : {0.0, 0.2, 0.35}) {
+            SCOPED_TRACE(testing::Message() << name << " " << gap);
+            start(0, 0);
+            own({1, 2});
+            const int theme = flgWtr == 1 ? 2 : 1;
+            pour(*this, 0, 3);
+            openSettings(*this);
+            tap("bs_theme_btn.png");
+            wait(gap);
+            overlap();
+            waitFor<ThemeWtrSort>();
+            wait(1.5);
+            ASSERT_TRUE(find<ThemeWtrSort>()) << "the chooser stays open";
+            ASSERT_TRUE(find<Setting>());
+            ASSERT_TRUE(find<WtrSort>());
+            pickTheme(*this, theme);
+            closeThemeChooser(*this);
+            EXPECT_FALSE(find<Setting>());
+            EXPECT_EQ(tube(0)->picture(), format("tube_%d_3.png", theme + 1));
+            expectBoardAnswers();
+        }
+    }
 }
 
 TEST_F(ThemeTest, ABoardThatGoesBeforeItsChooserOpensClearsTheFlag) {
