@@ -155,11 +155,14 @@ void BubbleJigsaw::openSettings() {
 }
 
 void BubbleJigsaw::aimHand(const TangramPiece& piece, std::size_t bubble) {
+    // The hand shows the finger, which holds the piece by its anchor, lifted: so the stroke ends below the anchor's
+    // guide, and copied exactly it places the piece.
     const Vec2 start = placeOf(piece.pieceBubble, bubble);
+    const Vec2 end = piece.guideBubble.front()->position() - kLift;
     tutorialHand->stopAllActions();
     tutorialHand->setScale(1);
     tutorialHand->setPosition(start);
-    tutorialHand->run(forever(sequence(moveTo(0, start), moveTo(1.0f, placeOf(piece.guideBubble, bubble)))));
+    tutorialHand->run(forever(sequence(moveTo(0, start), moveTo(1.0f, end))));
 }
 
 void BubbleJigsaw::hideHand() {

@@ -24,6 +24,8 @@ public:
 
 private:
     static constexpr int kNoPiece = -1;
+    /// A held piece floats this far above the finger, which would hide it.
+    static constexpr Vec2 kLift{0, 80};
 
     // The scene, popping and the level's end: BubbleJigsaw.cpp
     void buildHud();

@@ -14,10 +14,30 @@ protected:
         return countHexagons([](const Sprite* each) { return each->opacity() == 101 && each->color() == kWhite; });
     }
     bool isReplayEnabled() const { return sprite("replay_btn.png")->opacity() == 255; }
-    /// Whether the stroke that the hand has just begun ends at `place`.
-    bool handLeadsTo(Vec2 place) {
-        wait(0.97);
-        return tangram::withinReach(sprite("hand1.png")->position(), place);
+    /// Copies the tutorial hand's next stroke exactly: down where it starts, along its way a frame at a time, and up
+    /// where it ends. Returns the place in the tray where the stroke started.
+    Vec2 followHand() {
+        const Sprite* hand = sprite("hand1.png");
+        // A stroke leads up from the tray to the board, and then the hand jumps back down to begin the next.
+        const auto recordUntilJump = [&] {
+            std::vector<Vec2> stroke{hand->position()};
+            waitUntil([&] {
+                if (hand->position().y < stroke.back().y) return true;
+                stroke.push_back(hand->position());
+                return false;
+            });
+            return stroke;
+        };
+        recordUntilJump();
+        const std::vector<Vec2> stroke = recordUntilJump();
+        touchDown(pointIn(find<BubbleJigsaw>(), stroke.front()));
+        for (Vec2 place : stroke) {
+            touchMove(pointIn(find<BubbleJigsaw>(), place));
+            waitFrames(1);
+        }
+        touchUp(pointIn(find<BubbleJigsaw>(), stroke.back()));
+        waitFrames(1);
+        return stroke.front();
     }
 };
 
@@ -30,10 +50,12 @@ TEST_F(TangramPlay, TheTutorialLeadsThroughBothPiecesToTheFirstPop) {
     EXPECT_FALSE(shows("hand1.png"));
 
     movePiece(*this, 0, kNowhere);
-    EXPECT_TRUE(handLeadsTo({340, 720}));
-    movePiece(*this, 0, solutionOf(0));
-    EXPECT_TRUE(handLeadsTo({520, 720}));
-    movePiece(*this, 1, solutionOf(1));
+    const Vec2 inTray = bubblesOf(*this, 0).at(2)->position();
+    EXPECT_EQ(followHand(), inTray);
+    EXPECT_EQ(anchorOf(0)->position(), solutionOf(0)) << "the hand's stroke, copied exactly, places the piece";
+    EXPECT_EQ(timesHeard("put.mp3"), 1);
+    followHand();
+    EXPECT_EQ(anchorOf(1)->position(), solutionOf(1));
     EXPECT_EQ(sprite("hand1.png")->position(), Vec2(340, 824));
     EXPECT_FALSE(shows("lc_patti.png") || store().getBool("isBblTanDemo"));
 
