@@ -115,7 +115,8 @@ void BubbleJigsaw::onKeyReleased(Key key) {
     if (key == Key::Back) openSettings();
 }
 
-bool BubbleJigsaw::onTouchesBegan(const Touch&) {
+bool BubbleJigsaw::onTouchesBegan(const Touch& touch) {
+    strokes[touch.id] = {touch.position};
     if (isCovered()) return true;
     if (isTapped(settingsButton)) {
         clickedSound();
@@ -135,16 +136,19 @@ bool BubbleJigsaw::onTouchesBegan(const Touch&) {
     return true;
 }
 
-void BubbleJigsaw::onTouchesMoved(const Touch&) {
+void BubbleJigsaw::onTouchesMoved(const Touch& touch) {
+    Stroke& stroke = strokes[touch.id];
+    stroke.isSwipe = stroke.isSwipe || isBeyondSlop(stroke.start, touch.position);
     if (isCovered()) return;
     if (isPlacing()) {
         dragPiece();
-    } else {
+    } else if (stroke.isSwipe) {
         popUnderFinger();
     }
 }
 
-void BubbleJigsaw::onTouchesEnded(const Touch&) {
+void BubbleJigsaw::onTouchesEnded(const Touch& touch) {
+    strokes.erase(touch.id);
     dropPiece();
 }
 

@@ -170,6 +170,34 @@ TEST_F(TangramPlay, TapsAndSwipesPopEachBubbleOnce) {
     EXPECT_NEAR(waitUntil([this] { return find<LCBblTangram>(); }), 1.0, 0.05);
 }
 
+TEST_F(TangramPlay, ATapThatTremblesWithinTheSlopPopsOnlyTheBubbleItLandsOn) {
+    for (float tremble : {0.0f, 1.0f, kTouchSlop - 1}) {
+        start();
+        placePieces(*this);
+        // Neighbouring bubbles overlap at their edges, and the tap lands where both are.
+        const auto bubbles = bubblesOf(*this, 0);
+        Rect shared;
+        for (const Sprite* one : bubbles) {
+            for (const Sprite* other : bubbles) {
+                const Rect a = one->boundingBox(), b = other->boundingBox();
+                const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+                const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+                if (one != other && low.x < high.x && low.y < high.y) shared = {low, high - low};
+            }
+        }
+        ASSERT_GT(shared.size.x, 0);
+        const Vec2 finger = pointIn(find<BubbleJigsaw>(), shared.centre());
+        recorded.sounds.clear();
+        touchDown(finger);
+        touchMove(finger + Vec2(tremble, 0));
+        waitFrames(1);
+        touchMove(finger - Vec2(0, tremble));
+        touchUp(finger);
+        EXPECT_EQ(timesHeard("sfx-pop3.mp3"), 1) << tremble;
+        EXPECT_EQ(sprites("s_b_big_").size(), 1u) << tremble;
+    }
+}
+
 TEST_F(TangramPlay, SettingsOpenOnceDropAHeldPieceAndLeadToTheModes) {
     start();
     tap("bbl_setting_btn.png");
