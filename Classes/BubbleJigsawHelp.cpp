@@ -72,6 +72,7 @@ void BubbleJigsaw::funHintPopup() {
 }
 
 void BubbleJigsaw::ResumeBtnClicked() {
+    if (isAwaitingVideo(this)) return;  // A second video would take over the first, which then paid nothing.
     if (showRewardedVideo(this, [this](bool watchedToEnd) { reward(watchedToEnd); })) {
         clickedSound();
     } else {
@@ -114,7 +115,7 @@ void BubbleJigsaw::funSkipPopup() {
 }
 
 void BubbleJigsaw::ResumeSkipClicked() {
-    if (skipButton->opacity() != kReady) return;
+    if (skipButton->opacity() != kReady || isAwaitingVideo(this)) return;
     skipPopup.pressWatchButton(ready());
     if (showRewardedVideo(this, [this](bool watchedToEnd) { rewardSkip(watchedToEnd); })) {
         clickedSound();
