@@ -1,5 +1,6 @@
 #include "Classes/LCBblTangram.h"
 #include "Classes/Setting.h"
+#include "entry/Entry.h"
 #include "tests/tangram/TangramTest.h"
 
 namespace brisquel {
@@ -85,6 +86,24 @@ TEST_F(TangramHints, WithoutAWatchedVideoThePopupJustCloses) {
         EXPECT_FALSE(shows("bg_blank.png") || shows("hint_1_"));
         EXPECT_EQ(hints(), 0);
     }
+}
+
+TEST_F(TangramHints, AnEndReportedTwicePaysOnceAndLeavesTheNextVideoItsOwn) {
+    openFreeHint();
+    tap("watch_now_btn.png");
+    finishVideo(true);
+    entry::rewardAdShowDone();
+    wait(2);
+    EXPECT_EQ(hints(), 1);
+    askForHint();
+    openPopup("b_hint_icon.png");
+    tap("watch_now_btn.png");
+    wait(1);
+    EXPECT_EQ(hints(), 0);
+    EXPECT_TRUE(isVideoPlaying() && shows("free_hint_pop.png"));
+    finishVideo(true);
+    wait(2);
+    EXPECT_EQ(hints(), 1);
 }
 
 TEST_F(TangramHints, OnlyOnePopupOpensAndItsButtonsWaitUntilItStands) {

@@ -191,9 +191,18 @@ Expect opensMode(int mode) {
     };
 }
 
+/// The bubble tangram pays in hints only, and its buttons that lead elsewhere pay nothing on the way.
+void paysNoCoinsOrGems(const Balances& before) {
+    for (const char* key : {"gCoin", "gCoinWtrSort", "gGems"}) EXPECT_EQ(gained(before, key), 0) << key;
+}
+
 Race row(std::string name, Places at, Act press, Act overlap, double window, Prepare prepare = {}, Expect expect = {}) {
+    Expect checks = [expect = std::move(expect)](Player& player, const Balances& before) {
+        paysNoCoinsOrGems(before);
+        if (expect) expect(player, before);
+    };
     return {std::move(name), std::move(at),      std::move(press), std::move(overlap),
-            window,          std::move(prepare), std::move(expect)};
+            window,          std::move(prepare), std::move(checks)};
 }
 
 std::vector<Race> modeRows() {
