@@ -78,6 +78,21 @@ void closeSettings(Player& player) {
     player.waitForInput();
 }
 
+/// From the free-hint popup to its level, with no hint left.
+void closeHintOffer(Player& player) {
+    player.wait(0.7);
+    player.tap(kClose);
+    player.waitUntil([&] { return topPlace() == Tangram; });
+    player.waitForInput();
+    player.recorded.sounds.clear();
+}
+
+/// With no hint left, the hint button opens its popup, and only one popup opens at a time.
+void opensOnePopup(Player& player, const Balances& before) {
+    EXPECT_EQ(gained(before, "gBTHint"), 0);
+    EXPECT_LE(player.timesHeard("pop open 2.mp3"), 1);
+}
+
 void placeFirstPiece(Player& player) {
     tangram_moves::movePiece(player, 0, tangram_moves::solutionOf(0));
 }
@@ -243,6 +258,14 @@ std::vector<Race> boardRows() {
         row("tangram: settings, hint", board, Act::tap(kSettings), Act::tap(kHint), 0.4, onBoard, spendsOneHint()),
         row("tangram: settings, back", board, Act::tap(kSettings), Act::back(), 0.4, onBoard),
         row("tangram: settings, away", board, Act::tap(kSettings), Act::away(), 0.4, onBoard),
+        row("tangram, no hint left: hint, hint", {Tangram, HintOffer}, Act::tap(kHint), Act::tap(kHint), 0.4,
+            closeHintOffer, opensOnePopup),
+        row("tangram, no hint left: hint, skip", {Tangram, HintOffer}, Act::tap(kHint), Act::tap(kSkip), 0.4,
+            closeHintOffer, opensOnePopup),
+        row("tangram, no hint left: hint, settings", {Tangram, HintOffer}, Act::tap(kHint), Act::tap(kSettings), 0.4,
+            closeHintOffer, opensOnePopup),
+        row("tangram, no hint left: hint, back", {Tangram, HintOffer}, Act::tap(kHint), Act::back(), 0.4,
+            closeHintOffer, opensOnePopup),
         row("tangram: replay, replay", board, Act::tap(kReplay), Act::tap(kReplay), 0.4, withPiecePlaced),
         row("tangram: replay, piece", board, Act::tap(kReplay), tapPiece(), 0.4, withPiecePlaced),
         row("tangram: replay, hint", board, Act::tap(kReplay), Act::tap(kHint), 0.4, withPiecePlaced, spendsOneHint()),
@@ -341,6 +364,19 @@ std::vector<Race> overlayRows() {
         row("chest: double, video ends after the wait", chest, Act::tap(kDouble), Act::videoEnds(true), 6.0, slow,
             chestPaysOnce),
         row("chest: double, back after the wait", chest, Act::tap(kDouble), Act::back(), 6.0, slow, chestPaysOnce),
+        row("chest under rate us: later, collect", {Tangram, TangramWon, Chest, RateUs}, Act::tap("later_btn.png"),
+            Act::tap(kCollect), 0.8, waitForButtons,
+            [](Player& player, const Balances& before) {
+                EXPECT_LE(gained(before, "gBTHint"), 1);
+                EXPECT_EQ(videosAskedFor(player), 0);
+            }),
+        row("chest under rate us: rate, double", {Tangram, TangramWon, Chest, RateUs}, Act::tap("rate_btn.png"),
+            Act::tap(kDouble), 0.8, waitForButtons,
+            [](Player& player, const Balances& before) {
+                EXPECT_EQ(gained(before, "gBTHint"), 0) << "the chest takes no choice under the popup";
+                EXPECT_EQ(videosAskedFor(player), 0);
+                EXPECT_EQ(hostCalls(player, "startReviewFlow"), 1);
+            }),
         row("won, rate us: rate, next", rating, Act::tap("rate_btn.png"), Act::tap(kNext), 0.8, waitForButtons,
             [](Player& player, const Balances&) { EXPECT_EQ(hostCalls(player, "startReviewFlow"), 1); }),
         row("won, rate us: later, pop it", rating, Act::tap("later_btn.png"), Act::tap(kPopIt), 0.8, waitForButtons),
