@@ -241,6 +241,10 @@ std::vector<Race> boardRows() {
     const Prepare onBoard = closeSettings;
     const Prepare withPiecePlaced = inTurn({closeSettings, placeFirstPiece});
     return {
+        row("tutorial: hint, hint", {Tangram}, Act::tap(kHint), Act::tap(kHint), 1.4, {}, spendsOneHint()),
+        row("tutorial: hint, piece", {Tangram}, Act::tap(kHint), tapPiece(), 0.4, {}, spendsOneHint()),
+        row("tutorial: settings, piece", {Tangram}, Act::tap(kSettings), tapPiece(), 0.4),
+        row("tutorial: piece, back", {Tangram}, tapPiece(), Act::back(), 0.1),
         row("tangram: hint, hint", board, Act::tap(kHint), Act::tap(kHint), 1.4, onBoard, spendsOneHint()),
         row("tangram: hint, skip", board, Act::tap(kHint), Act::tap(kSkip), 0.4, onBoard, spendsOneHint()),
         row("tangram: hint, settings", board, Act::tap(kHint), Act::tap(kSettings), 0.4, onBoard, spendsOneHint()),
