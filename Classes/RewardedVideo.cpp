@@ -13,7 +13,7 @@ NativeAdNetwork& videos() {
 }
 
 /// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
-/// up come first. Returns whether one more came, which answers the request in hand.
+/// up come first, unless they have lapsed. Returns whether one more came, which answers the request in hand.
 bool takeInEnds() {
     NativeAdNetwork& service = videos();
     if (Director::get().playTime() >= service.endsOwedUntil) service.endsOwed = 0;
