@@ -158,6 +158,14 @@ Expect skipsOnce(bool mustSkip) {
     };
 }
 
+/// The close button answers once the watch button's press is over, with a tap of its own. Closed, the popup takes its
+/// video with it; left open, the video that the child then watches skips the level.
+void skipsUnlessClosed(Player& player, const Balances& before) {
+    skipsOnce(false)(player, before);
+    const bool isClosed = player.timesHeard(kTapSound) == 2;
+    EXPECT_EQ(stored::tangramProgress(0).get(), kSkipLevel + (isClosed ? 0 : 1)) << isClosed;
+}
+
 void skipsNothing(Player& player, const Balances& before) {
     skipsOnce(false)(player, before);
     EXPECT_EQ(stored::tangramProgress(0).get(), kSkipLevel);
@@ -319,8 +327,10 @@ std::vector<Race> hintOfferRows() {
 std::vector<Race> skipOfferRows() {
     const Places offer{Tangram, SkipOffer};
     const Prepare slow = inTurn({waitForButtons, slowHost});
+    const Prepare slowAndHeard = inTurn({slow, [](Player& player) { player.recorded.sounds.clear(); }});
     return {
-        row("skip offer: watch, close", offer, Act::tap(kWatchSkip), Act::tap(kClose), 0.6, slow, skipsOnce(false)),
+        row("skip offer: watch, close", offer, Act::tap(kWatchSkip), Act::tap(kClose), 0.6, slowAndHeard,
+            skipsUnlessClosed),
         row("skip offer: watch, watch", offer, Act::tap(kWatchSkip), Act::tap(kWatchSkip), 1.0, slow, skipsOnce(true)),
         row("skip offer: watch, back", offer, Act::tap(kWatchSkip), Act::back(), 0.6, slow, skipsOnce(true)),
         row("skip offer: watch, away", offer, Act::tap(kWatchSkip), Act::away(), 0.6, slow, skipsOnce(true)),
