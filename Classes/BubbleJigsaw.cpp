@@ -115,7 +115,8 @@ void BubbleJigsaw::onKeyReleased(Key key) {
     if (key == Key::Back) openSettings();
 }
 
-bool BubbleJigsaw::onTouchesBegan(const Touch&) {
+bool BubbleJigsaw::onTouchesBegan(const Touch& touch) {
+    strokes[touch.id] = {touch.position};
     if (isCovered()) return true;
     if (isTapped(settingsButton)) {
         clickedSound();
@@ -135,16 +136,19 @@ bool BubbleJigsaw::onTouchesBegan(const Touch&) {
     return true;
 }
 
-void BubbleJigsaw::onTouchesMoved(const Touch&) {
+void BubbleJigsaw::onTouchesMoved(const Touch& touch) {
+    Stroke& stroke = strokes[touch.id];
+    stroke.isSwipe = stroke.isSwipe || isBeyondSlop(stroke.start, touch.position);
     if (isCovered()) return;
     if (isPlacing()) {
         dragPiece();
-    } else {
+    } else if (stroke.isSwipe) {
         popUnderFinger();
     }
 }
 
-void BubbleJigsaw::onTouchesEnded(const Touch&) {
+void BubbleJigsaw::onTouchesEnded(const Touch& touch) {
+    strokes.erase(touch.id);
     dropPiece();
 }
 
@@ -155,11 +159,14 @@ void BubbleJigsaw::openSettings() {
 }
 
 void BubbleJigsaw::aimHand(const TangramPiece& piece, std::size_t bubble) {
+    // The hand shows the finger, which holds the piece by its anchor, lifted: so the stroke ends below the anchor's
+    // guide, and copied exactly it places the piece.
     const Vec2 start = placeOf(piece.pieceBubble, bubble);
+    const Vec2 end = piece.guideBubble.front()->position() - kLift;
     tutorialHand->stopAllActions();
     tutorialHand->setScale(1);
     tutorialHand->setPosition(start);
-    tutorialHand->run(forever(sequence(moveTo(0, start), moveTo(1.0f, placeOf(piece.guideBubble, bubble)))));
+    tutorialHand->run(forever(sequence(moveTo(0, start), moveTo(1.0f, end))));
 }
 
 void BubbleJigsaw::hideHand() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "Classes/Screen.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     static constexpr int kNoPiece = -1;
+    /// A held piece floats this far above the finger, which would hide it.
+    static constexpr Vec2 kLift{0, 80};
 
     // The scene, popping and the level's end: BubbleJigsaw.cpp
     void buildHud();
@@ -102,6 +105,12 @@ private:
     std::vector<TangramPiece> pieces;
     int totalBubbles = 0;
 
+    /// Where each finger went down, and whether it has since gone beyond the slop: only a swipe pops as it moves.
+    struct Stroke {
+        Vec2 start;
+        bool isSwipe = false;
+    };
+    std::map<int, Stroke> strokes;
     int selectedPiece = kNoPiece;  ///< The piece that is held, or whose bubble is being popped.
     int selectedBubble = 0;
     int poppedCount = 0;

@@ -12,9 +12,6 @@ namespace {
 constexpr int kOutlineCell = 100;
 constexpr int kMarkedCell = 101;
 
-/// A held piece floats above the finger, which would hide it.
-constexpr Vec2 kLift{0, 80};
-
 }  // namespace
 
 void BubbleJigsaw::lvl() {

@@ -20,6 +20,7 @@ VideoOffer::Look offerLook(const char* board, const char* watchButton, Vec2 watc
 }  // namespace
 
 void BubbleJigsaw::cancel(VideoOffer& offer) {
+    cancelRewardedVideo(this);  // The offer goes with its popup: a video that ends later pays nothing.
     clickedSound();
     offer.pressCloseButton();
     run(offer.close({.swellAt = 0.6f, .soundAt = 0.8f, .removeAt = 1.3f, .shrinkTime = 0.2f}));
@@ -71,6 +72,7 @@ void BubbleJigsaw::funHintPopup() {
 }
 
 void BubbleJigsaw::ResumeBtnClicked() {
+    if (isAwaitingVideo(this)) return;  // A second video would take over the first, which then paid nothing.
     if (showRewardedVideo(this, [this](bool watchedToEnd) { reward(watchedToEnd); })) {
         clickedSound();
     } else {
@@ -84,10 +86,8 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
-    if (watchedToEnd) stored::hints.add(1);
-    if (!hintPopup.isStanding()) {
-        showHintStock();
-    } else if (watchedToEnd) {
+    if (watchedToEnd) {
+        stored::hints.add(1);
         flyHintToButton();
         run(hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f}));
     } else {
@@ -115,7 +115,7 @@ void BubbleJigsaw::funSkipPopup() {
 }
 
 void BubbleJigsaw::ResumeSkipClicked() {
-    if (skipButton->opacity() != kReady) return;
+    if (skipButton->opacity() != kReady || isAwaitingVideo(this)) return;
     skipPopup.pressWatchButton(ready());
     if (showRewardedVideo(this, [this](bool watchedToEnd) { rewardSkip(watchedToEnd); })) {
         clickedSound();
@@ -129,8 +129,7 @@ void BubbleJigsaw::cancleSkipClicked() {
 }
 
 void BubbleJigsaw::rewardSkip(bool watchedToEnd) {
-    // A result can come so late that the level has been won, and counted, in the meantime.
-    if (!watchedToEnd || isWon()) return;
+    if (!watchedToEnd) return;
     skipButton->setOpacity(kDimmed);
     stored::tangramProgress(whichBblLevel).add(1);
     run(sequence(wait(0.4f), call(openNextLevel)));

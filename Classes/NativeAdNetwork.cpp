@@ -30,6 +30,7 @@ bool NativeAdNetwork::init() {
     request = {};
     endsSeen = endsReported;
     endsOwed = 0;
+    endsOwedUntil = 0;
     RewardAdSetSequence();
     return true;
 }

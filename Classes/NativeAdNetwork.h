@@ -59,6 +59,9 @@ public:
     unsigned endsSeen = 0;
     /// How many ends are still to come of videos whose requests were given up. They come before any later one's.
     unsigned endsOwed = 0;
+    /// The play time after which those ends count as lost, as a request's own does: a video that has come up covers
+    /// the game, so one that has not ended while the game was in front that long never came up.
+    double endsOwedUntil = 0;
 
 private:
     void askOrGoOn(const char* method, const std::string& network);

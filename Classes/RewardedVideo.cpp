@@ -13,9 +13,10 @@ NativeAdNetwork& videos() {
 }
 
 /// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
-/// up come first. Returns whether one more came, which answers the request in hand.
+/// up come first, unless they have lapsed. Returns whether one more came, which answers the request in hand.
 bool takeInEnds() {
     NativeAdNetwork& service = videos();
+    if (Director::get().playTime() >= service.endsOwedUntil) service.endsOwed = 0;
     const unsigned reported = service.endsReported;
     const unsigned arrived = reported - service.endsSeen;
     service.endsSeen = reported;
@@ -38,7 +39,10 @@ void giveUp() {
     NativeAdNetwork& service = videos();
     const bool hasEnded = takeInEnds();
     if (!service.request.onResult) return;
-    if (!hasEnded && !service.request.hasFailedToStart) ++service.endsOwed;
+    if (!hasEnded && !service.request.hasFailedToStart) {
+        ++service.endsOwed;
+        service.endsOwedUntil = Director::get().playTime() + kLongestVideoWait;
+    }
     stopWaiting();
 }
 

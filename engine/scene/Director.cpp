@@ -45,6 +45,7 @@ void Director::clear() {
 void Director::advance(double seconds) {
     if (isPaused_) return;
     seconds = std::min(seconds, kLongestStep);
+    playTime_ += seconds;
     if (outgoing_) {
         outgoing_->advance(seconds);
         fadeElapsed_ += seconds;

@@ -47,6 +47,8 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return isPaused_; }
+    /// The seconds that frames have advanced, paused time not counted.
+    double playTime() const { return playTime_; }
     /// Asks the frame loop to finish.
     void end() { hasEnded_ = true; }
     bool hasEnded() const { return hasEnded_; }
@@ -75,6 +77,7 @@ private:
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;
     double frameInterval_ = 1.0 / 60;
+    double playTime_ = 0;
     bool isPaused_ = false;
     bool hasEnded_ = false;
 };

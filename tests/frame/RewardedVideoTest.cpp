@@ -115,6 +115,32 @@ TEST_F(RewardedVideoTest, EachEndPaysOnlyTheRequestItAnswersWhileItsOwnerIsThere
     EXPECT_FALSE(isAwaitingVideo(chest));
 }
 
+TEST_F(RewardedVideoTest, AnEndOwedByADroppedRequestLapsesOnlyAfterTheLongestWaitInFront) {
+    launchToMenu();
+    videoCoversGame = false;
+    Node* popup = Director::get().scene()->add<Node>();
+    const auto askAndClose = [&] {
+        showRewardedVideo(popup, [](bool) { ADD_FAILURE() << "a closed popup's video pays nobody"; });
+        cancelRewardedVideo(popup);
+    };
+
+    askAndClose();
+    goToBackground();
+    wait(kLongestVideoWait + 1);
+    returnToForeground();
+    request();
+    finishVideo(true);
+    EXPECT_THAT(results, IsEmpty()) << "time in the background is no wait in front";
+    finishVideo(true);
+    EXPECT_THAT(results, ElementsAre(true));
+
+    askAndClose();
+    wait(kLongestVideoWait);
+    request();
+    finishVideo(true);
+    EXPECT_THAT(results, ElementsAre(true, true)) << "the closed popup's video never came up, and this one did";
+}
+
 TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) {
     launchToMenu();
     videoCoversGame = false;

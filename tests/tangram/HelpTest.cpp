@@ -1,5 +1,6 @@
 #include "Classes/LCBblTangram.h"
 #include "Classes/Setting.h"
+#include "entry/Entry.h"
 #include "tests/tangram/TangramTest.h"
 
 namespace brisquel {
@@ -87,18 +88,22 @@ TEST_F(TangramHints, WithoutAWatchedVideoThePopupJustCloses) {
     }
 }
 
-TEST_F(TangramHints, AResultThatComesAfterThePopupStillCounts) {
-    for (double delay : {0.3, 2.0}) {
-        openFreeHint();
-        tap("watch_now_btn.png");
-        tap("s_close_btn.png");
-        wait(delay);
-        finishVideo(true);
-        wait(2);
-        EXPECT_EQ(hints(), 1);
-        EXPECT_TRUE(showsText("1"));
-        winLevel(*this);
-    }
+TEST_F(TangramHints, AnEndReportedTwicePaysOnceAndLeavesTheNextVideoItsOwn) {
+    openFreeHint();
+    tap("watch_now_btn.png");
+    finishVideo(true);
+    entry::rewardAdShowDone();
+    wait(2);
+    EXPECT_EQ(hints(), 1);
+    askForHint();
+    openPopup("b_hint_icon.png");
+    tap("watch_now_btn.png");
+    wait(1);
+    EXPECT_EQ(hints(), 0);
+    EXPECT_TRUE(isVideoPlaying() && shows("free_hint_pop.png"));
+    finishVideo(true);
+    wait(2);
+    EXPECT_EQ(hints(), 1);
 }
 
 TEST_F(TangramHints, OnlyOnePopupOpensAndItsButtonsWaitUntilItStands) {
@@ -165,20 +170,63 @@ TEST_F(TangramSkip, DoesNotAnswerOnceTheLastBubbleIsPopped) {
     EXPECT_FALSE(shows("skip_lvl_pop.png")) << "the level was won during the button's press";
 }
 
-TEST_F(TangramSkip, ALateResultSkipsUnlessTheLevelHasBeenWon) {
-    videoCoversGame = false;
-    for (bool winsMeanwhile : {false, true}) {
+/// A slow host leaves the game in front while a video is on its way, so the offer's close button can still be tapped.
+class TangramOffers : public TangramTest {
+protected:
+    struct Offer {
+        const char* button;
+        const char* watchButton;
+    };
+    static constexpr Offer kOffers[]{{"b_hint_icon.png", "watch_now_btn.png"},
+                                     {"skip_lvl_btn.png", "skip_lvl_btn1.png"}};
+
+    /// Asks for the offer's video and closes the popup while the video is on its way.
+    void watchAndClose(const Offer& offer) {
+        videoCoversGame = false;
+        store().setInt("gBTHint", 0);
         start();
-        openPopup("skip_lvl_btn.png");
-        tap("skip_lvl_btn1.png");
+        openPopup(offer.button);
+        tap(offer.watchButton);
         wait(0.6);
         tap("s_close_btn.png");
         wait(1.4);
-        if (winsMeanwhile) winLevel(*this);
+    }
+};
+
+TEST_F(TangramOffers, ClosingThePopupDropsItsVideoWhichThenPaysNothing) {
+    for (const Offer& offer : kOffers) {
+        for (double delay : {0.3, 2.0}) {
+            watchAndClose(offer);
+            wait(delay);
+            finishVideo(true);
+            wait(2);
+            EXPECT_EQ(hints(), 0) << offer.button;
+            EXPECT_TRUE(showsText("+") && showsText("LEVEL 1")) << offer.button;
+            EXPECT_EQ(progress(), 0) << offer.button;
+            winLevel(*this);
+            EXPECT_EQ(progress(), 1) << offer.button;
+        }
+    }
+}
+
+TEST_F(TangramOffers, AVideoThatNeverEndsUnderAClosedPopupLeavesTheChestItsOwn) {
+    for (const Offer& offer : kOffers) {
+        store().setInt("gBblTanPro", 7);
+        watchAndClose(offer);
+        winLevel(*this);
+        waitUntil([this] { return shows("double_btn.png"); });
+        wait(0.7);
+        tap("double_btn.png");
+        wait(0.6);
         finishVideo(true);
-        wait(2);
-        EXPECT_EQ(progress(), 1);
-        EXPECT_EQ(showsText("LEVEL 2"), !winsMeanwhile);
+        wait(1);
+        EXPECT_TRUE(showsText("GET 2 HINTS")) << offer.button;
+        EXPECT_EQ(hints(), 2) << offer.button;
+        waitUntil([this] { return shows("tr_next_level_btn.png") && sprite("tr_next_level_btn.png")->isIdle(); }, 5);
+        tap("tr_next_level_btn.png");
+        waitForInput();
+        EXPECT_TRUE(showsText("LEVEL 2")) << offer.button;
+        EXPECT_EQ(hints(), 2) << offer.button;
     }
 }
 

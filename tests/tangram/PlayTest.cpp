@@ -14,10 +14,30 @@ protected:
         return countHexagons([](const Sprite* each) { return each->opacity() == 101 && each->color() == kWhite; });
     }
     bool isReplayEnabled() const { return sprite("replay_btn.png")->opacity() == 255; }
-    /// Whether the stroke that the hand has just begun ends at `place`.
-    bool handLeadsTo(Vec2 place) {
-        wait(0.97);
-        return tangram::withinReach(sprite("hand1.png")->position(), place);
+    /// Copies the tutorial hand's next stroke exactly: down where it starts, along its way a frame at a time, and up
+    /// where it ends. Returns the place in the tray where the stroke started.
+    Vec2 followHand() {
+        const Sprite* hand = sprite("hand1.png");
+        // A stroke leads up from the tray to the board, and then the hand jumps back down to begin the next.
+        const auto recordUntilJump = [&] {
+            std::vector<Vec2> stroke{hand->position()};
+            waitUntil([&] {
+                if (hand->position().y < stroke.back().y) return true;
+                stroke.push_back(hand->position());
+                return false;
+            });
+            return stroke;
+        };
+        recordUntilJump();
+        const std::vector<Vec2> stroke = recordUntilJump();
+        touchDown(pointIn(find<BubbleJigsaw>(), stroke.front()));
+        for (Vec2 place : stroke) {
+            touchMove(pointIn(find<BubbleJigsaw>(), place));
+            waitFrames(1);
+        }
+        touchUp(pointIn(find<BubbleJigsaw>(), stroke.back()));
+        waitFrames(1);
+        return stroke.front();
     }
 };
 
@@ -30,10 +50,12 @@ TEST_F(TangramPlay, TheTutorialLeadsThroughBothPiecesToTheFirstPop) {
     EXPECT_FALSE(shows("hand1.png"));
 
     movePiece(*this, 0, kNowhere);
-    EXPECT_TRUE(handLeadsTo({340, 720}));
-    movePiece(*this, 0, solutionOf(0));
-    EXPECT_TRUE(handLeadsTo({520, 720}));
-    movePiece(*this, 1, solutionOf(1));
+    const Vec2 inTray = bubblesOf(*this, 0).at(2)->position();
+    EXPECT_EQ(followHand(), inTray);
+    EXPECT_EQ(anchorOf(0)->position(), solutionOf(0)) << "the hand's stroke, copied exactly, places the piece";
+    EXPECT_EQ(timesHeard("put.mp3"), 1);
+    followHand();
+    EXPECT_EQ(anchorOf(1)->position(), solutionOf(1));
     EXPECT_EQ(sprite("hand1.png")->position(), Vec2(340, 824));
     EXPECT_FALSE(shows("lc_patti.png") || store().getBool("isBblTanDemo"));
 
@@ -146,6 +168,34 @@ TEST_F(TangramPlay, TapsAndSwipesPopEachBubbleOnce) {
     EXPECT_FALSE(shows("balloon_blast_") || shows("lc_patti.png") || find<LCBblTangram>());
     popBubbles(*this);
     EXPECT_NEAR(waitUntil([this] { return find<LCBblTangram>(); }), 1.0, 0.05);
+}
+
+TEST_F(TangramPlay, ATapThatTremblesWithinTheSlopPopsOnlyTheBubbleItLandsOn) {
+    for (float tremble : {0.0f, 1.0f, kTouchSlop - 1}) {
+        start();
+        placePieces(*this);
+        // Neighbouring bubbles overlap at their edges, and the tap lands where both are.
+        const auto bubbles = bubblesOf(*this, 0);
+        Rect shared;
+        for (const Sprite* one : bubbles) {
+            for (const Sprite* other : bubbles) {
+                const Rect a = one->boundingBox(), b = other->boundingBox();
+                const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+                const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+                if (one != other && low.x < high.x && low.y < high.y) shared = {low, high - low};
+            }
+        }
+        ASSERT_GT(shared.size.x, 0);
+        const Vec2 finger = pointIn(find<BubbleJigsaw>(), shared.centre());
+        recorded.sounds.clear();
+        touchDown(finger);
+        touchMove(finger + Vec2(tremble, 0));
+        waitFrames(1);
+        touchMove(finger - Vec2(0, tremble));
+        touchUp(finger);
+        EXPECT_EQ(timesHeard("sfx-pop3.mp3"), 1) << tremble;
+        EXPECT_EQ(sprites("s_b_big_").size(), 1u) << tremble;
+    }
 }
 
 TEST_F(TangramPlay, SettingsOpenOnceDropAHeldPieceAndLeadToTheModes) {
