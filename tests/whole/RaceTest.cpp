@@ -60,8 +60,15 @@ struct Case {
 
 std::vector<Race> everyRace() {
     std::vector<Race> all;
-    for (auto part : {frameRaces, tradeRaces, popItRaces, waterRaces, tilePairRaces, tangramRaces}) {
-        std::ranges::move(part(), std::back_inserter(all));
+    const std::pair<const char*, std::vector<Race> (*)()> parts[]{
+        {"frame", frameRaces}, {"trade", tradeRaces},    {"popit", popItRaces},
+        {"water", waterRaces}, {"tiles", tilePairRaces}, {"tangram", tangramRaces},
+    };
+    for (const auto& [part, rows] : parts) {
+        for (Race& race : rows()) {
+            race.name = std::string(part) + " " + race.name;
+            all.push_back(std::move(race));
+        }
     }
     return all;
 }
