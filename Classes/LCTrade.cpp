@@ -88,8 +88,8 @@ void LCTrade::pressClaim() {
 }
 
 void LCTrade::claim() {
-    // Collect may have been pressed meanwhile, or the player may have left for another game.
-    if (hasPaid || !isInPlay()) return;
+    // Collect may have been pressed meanwhile, or a way out, which leaves before a video could pay.
+    if (hasPaid || exits.isLeaving()) return;
     claimButton->setOpacity(kReady);
     if (showRewardedVideo(this, [this](bool watchedToEnd) { getReward(watchedToEnd); })) return;
     credit(0);
@@ -113,8 +113,6 @@ bool LCTrade::credit(int bonus) {
 }
 
 void LCTrade::collectPlainly() {
-    // A player who has left has been paid; there is nothing more to show.
-    if (!isInPlay()) return;
     setInputEnabled(false);
     flyCoins();
 }

@@ -58,11 +58,9 @@ void Trade::posCheck() {
     slots = scatter.spots();
 }
 
-// Each agreement brings its own toy, however close together the asks come. A screen on its way out adds none.
+// Each agreement brings its own toy, however close together the asks come.
 void Trade::callTrader() {
-    toysComing->run(sequence(wait(1.0f), call([this] {
-                                 if (isInPlay()) funAI();
-                             })));
+    toysComing->run(sequence(wait(1.0f), call([this] { funAI(); })));
 }
 
 bool Trade::isAskGranted() const {
