@@ -77,21 +77,26 @@ void note(Player& player) {
                static_cast<int>(player.recorded.vibrations.size())};
 }
 
+/// Starts the app again with the phone's shakes switched on: they count the player's answers.
+void relaunchShaking(Player& player) {
+    stored::vibration.set(true);
+    player.launchToMenu();
+}
+
 /// A table past the guided trade, with the first toy on it and the trader's answer beside it.
 void openTable(Player& player) {
-    grownup::goHome(player);
+    relaunchShaking(player);
     stored::tradeTutorialDone.set(true);
     grownup::openGame(player, Place::Trade);
     grownup::makeFirstMove(player);
-    // The player's answers are counted by the phone's shakes.
-    VIBRATE = true;
     note(player);
 }
 
 /// The guided trade, with its first toy on the table.
 void offerFirstToy(Player& player) {
+    relaunchShaking(player);
+    grownup::openGame(player, Place::Trade);
     trade::offer(player, kOfferedToy);
-    VIBRATE = true;
     note(player);
 }
 
