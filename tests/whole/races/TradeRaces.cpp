@@ -137,7 +137,8 @@ void refusalReturnsTheOffer(Player&, const Balances&) {
     EXPECT_EQ(stock(), expected);
 }
 
-/// Each granted ask brings a toy; with one toy on either side, the trader grants every ask.
+/// Each granted ask brings a toy; with one toy on either side, the trader grants every ask. Once the trade has been
+/// decided or left, a toy still on its way is no part of it.
 void eachAskBringsAToy(Player& player, const Balances&) {
     if (topPlace() != Place::Trade) return;
     EXPECT_EQ(tradersToys(player).size(), shown().tradersToys.size() + answersPressed(player));
@@ -150,6 +151,7 @@ void coinsBoughtTheToy(Player&, const Balances& before) {
     EXPECT_GE(copiesOf(kCoinToy), shown().stock.at(kCoinToy.id()) + toyGet(kCoinToy) * spent / toyPrice(kCoinToy));
 }
 
+/// One press starts one video at most, and a video watched to its end unlocks the toy.
 void aVideoThatStartedUnlockedTheToy(Player& player, const Balances&) {
     const int videos = videosAskedFor(player) - shown().videos;
     EXPECT_LE(videos, 1);
