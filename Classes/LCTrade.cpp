@@ -66,50 +66,58 @@ bool LCTrade::onTouchesBegan(const Touch&) {
     return true;
 }
 
+// A pressed Collect pays at the tap: the player may leave, or press back, before its press has ended.
 void LCTrade::pressDecline() {
     clickedSound();
-    closeChoice();
+    credit(0);
     declineButton->run(sequence(press(), call([this] { collectPlainly(); })));
 }
 
 void LCTrade::pressClaim() {
     clickedSound();
     bonusBar.freeze();
-    claimButton->setOpacity(kPressed);
-    claimButton->run(sequence(press(), call([this] { claim(); })));
+    // With no video to show, Claim collects plainly, and so pays at the tap as Collect does.
+    const bool collectsPlainly = !Rewards_Ads_Valable;
+    if (collectsPlainly) {
+        credit(0);
+    } else {
+        claimButton->setOpacity(kPressed);
+    }
+    claimButton->run(
+        sequence(press(), call([this, collectsPlainly] { collectsPlainly ? collectPlainly() : claim(); })));
 }
 
 void LCTrade::claim() {
-    const bool wasDeclinedMeanwhile = declineButton->opacity() != kReady;
-    if (wasDeclinedMeanwhile) return;
+    // Collect may have been pressed meanwhile, or a way out, which leaves before a video could pay.
+    if (hasPaid || exits.isLeaving()) return;
     claimButton->setOpacity(kReady);
-    if (!showRewardedVideo(this, [this](bool watchedToEnd) { getReward(watchedToEnd); })) collectPlainly();
+    if (showRewardedVideo(this, [this](bool watchedToEnd) { getReward(watchedToEnd); })) return;
+    credit(0);
+    collectPlainly();
 }
 
 void LCTrade::getReward(bool watchedToEnd) {
-    if (watchedToEnd) {
-        claimButton->stopAllActions();
-        logDebug(format("clam=%d", coinsWon));
-        pay(bonusBar.bonus());
-    } else {
-        bonusBar.restart();
-    }
+    if (!watchedToEnd) return bonusBar.restart();
+    claimButton->stopAllActions();
+    logDebug(format("clam=%d", coinsWon));
+    if (credit(bonusBar.bonus())) flyCoins();
 }
 
-void LCTrade::closeChoice() {
+bool LCTrade::credit(int bonus) {
+    if (std::exchange(hasPaid, true)) return false;
     for (Sprite* button : {claimButton, declineButton}) button->setOpacity(kPressed);
+    // Collect stays live while a video is awaited; once it has paid, the video can pay no more.
+    cancelRewardedVideo(this);
+    stored::coins.add(coinsWon + bonus);
+    return true;
 }
 
 void LCTrade::collectPlainly() {
     setInputEnabled(false);
-    pay(0);
+    flyCoins();
 }
 
-void LCTrade::pay(int bonus) {
-    // The decline button stays live while a video is awaited, so both ways can end up here.
-    if (std::exchange(hasPaid, true)) return;
-    closeChoice();
-    stored::coins.add(coinsWon + bonus);
+void LCTrade::flyCoins() {
     coins.fly(claimButton->position(), coinCounter.coinPosition(), [this] { coinCounter.refresh(); });
     declineButton->run(sequence(wait(2.0f), call(openTrade)));
 }

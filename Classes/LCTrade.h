@@ -23,9 +23,10 @@ private:
     void pressClaim();
     void claim();
     void getReward(bool watchedToEnd);
-    void closeChoice();
+    /// Stores the deal's coins and `bonus`, unless they have been paid already, and closes the choice.
+    bool credit(int bonus);
     void collectPlainly();
-    void pay(int bonus);
+    void flyCoins();
 
     int coinsWon = 0;
     bool hasPaid = false;

@@ -53,6 +53,8 @@ private:
     void buildTrader();
     void posCheck();
     void callTrader();
+    /// Whether the trader grants an ask, counting the toys that it has agreed to and not yet placed.
+    bool isAskGranted() const;
     void funAI();
     Vec2 nextTraderPlace() const;
     void traderDenies(TradeAnswer answer);
@@ -75,7 +77,8 @@ private:
     std::vector<TableToy> playerToys;
     std::vector<TableToy> traderToys;
     std::optional<TableToy> draggedToy;
-    std::vector<Vec2> slots;  ///< Where the trader's first toys go.
+    std::vector<Vec2> slots;     ///< Where the trader's first toys go.
+    Node* toysComing = nullptr;  ///< Runs one action for each toy that the trader has agreed to and not yet placed.
     bool isDecided = false;
     bool isPanelClosed = false;
 

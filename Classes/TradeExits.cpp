@@ -39,12 +39,14 @@ void TradeExits::build(Layer* owner, float height, float delay) {
         enter(addSprite(overlay, format("lc_mini_game_%d_icon.png", offered), {75, height - 10}), stampIn(delay));
 }
 
-void TradeExits::pressIfTouched() const {
+void TradeExits::pressIfTouched() {
     if (isTappedReady(popItButton)) {
+        isLeaving_ = true;
         pressToLeave(overlay, popItButton);
         whichLevel = kPopItGame;
         openPopIt();
     } else if (isTappedReady(miniGameButton)) {
+        isLeaving_ = true;
         overlay->setKeypadEnabled(false);
         playEffect(kTapSound);
         miniGameButton->run(sequence(markedPress(miniGameButton), call(openOfferedMiniGame)));

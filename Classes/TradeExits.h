@@ -14,13 +14,16 @@ public:
     /// Moves the turn on to the next mini-game, and stamps the buttons in at the sides of `owner` after `delay`.
     void build(Layer* owner, float height, float delay);
     /// Presses the button that `location` lies on, if any.
-    void pressIfTouched() const;
+    void pressIfTouched();
     void onKeyReleased(Key key) const;
+    /// Whether a way out has been pressed. The mini-game opens only once its press has ended.
+    bool isLeaving() const { return isLeaving_; }
 
 private:
     Layer* overlay = nullptr;
     Sprite* popItButton = nullptr;
     Sprite* miniGameButton = nullptr;
+    bool isLeaving_ = false;
 };
 
 }  // namespace brisquel

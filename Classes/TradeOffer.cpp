@@ -95,7 +95,7 @@ void Trade::pressAnswer(TradeAnswer answer) {
         case kRefuse:
             return refuse();
         case kAsk:
-            return grantsAsk(offers, randomBits) ? callTrader() : traderDenies(kAsk);
+            return isAskGranted() ? callTrader() : traderDenies(kAsk);
         case kDeal:
             return grantsDeal(offers, randomBits) ? accept() : traderDenies(kDeal);
     }
@@ -105,7 +105,7 @@ void Trade::decide(TradeAnswer answer) {
     isDecided = isPanelClosed = true;
     player.button(answer)->setOpacity(kPressed);
     // A toy that was asked for but is not on the table yet is no part of the trade.
-    unschedule("funAI");
+    toysComing->stopAllActions();
     traderAgrees(answer);
     if (isGuided()) endGuidance();
 }

@@ -45,6 +45,7 @@ void Trade::buildTrader() {
     };
     askPopup = addPopup("add_more_pop.png", kAsk);
     tradePopup = addPopup("trade_pop.png", kDeal);
+    toysComing = add<Node>();
     posCheck();
 }
 
@@ -57,8 +58,15 @@ void Trade::posCheck() {
     slots = scatter.spots();
 }
 
+// Each agreement brings its own toy, however close together the asks come.
 void Trade::callTrader() {
-    scheduleOnce("funAI", 1.0f, [this] { funAI(); });
+    toysComing->run(sequence(wait(1.0f), call([this] { funAI(); })));
+}
+
+bool Trade::isAskGranted() const {
+    Offers promised = offers;
+    promised.aiOfferCount += toysComing->actionCount();
+    return grantsAsk(promised, randomBits);
 }
 
 void Trade::funAI() {

@@ -1,3 +1,4 @@
+#include "Classes/MainScreen.h"
 #include "tests/trade/TradeFixture.h"
 
 namespace brisquel {
@@ -128,6 +129,61 @@ TEST_F(ToyPanelTest, TheStripFollowsTheFingerAndRestsBetweenItsEnds) {
         for (int swipe = 0; swipe < 4; ++swipe) drag(grip, grip - Vec2(600, 0), 3);
         EXPECT_EQ(strip->x(), -extent);
     }
+}
+
+TEST_F(ToyPanelTest, AFingerThatTremblesWithinTheSlopLeavesTheStripWhereItIs) {
+    openTable();
+    const Vec2 grip = pointIn(find<Trade>(), {668, 120});
+    const Node* strip = trade::showToy(*this, {0, 0})->parent();
+    touchDown(grip);
+    for (const Vec2 tremble : {Vec2(-1, 0), Vec2(-9, 6), Vec2(-17, 0), Vec2(-4, -3)}) {
+        touchMove(grip + tremble);
+        waitFrames(1);
+    }
+    touchUp(grip);
+    EXPECT_EQ(strip->x(), 0);
+
+    // Past the slop the strip catches up with the finger.
+    touchDown(grip);
+    for (const float way : {-10.0f, -19.0f, -40.0f}) {
+        touchMove(grip + Vec2(way, 0));
+        waitFrames(1);
+    }
+    touchUp(grip + Vec2(-40, 0));
+    EXPECT_EQ(strip->x(), -40);
+}
+
+TEST_F(ToyPanelTest, AVideoUnlocksOnlyTheToyOfTheLatestAskWhileTheTableIsThere) {
+    constexpr Toy kAlsoForAVideo{0, 8};
+    videoCoversGame = false;  // A slow host, whose videos leave the table in front.
+    openTable();
+    trade::tapUnlock(*this, kForAVideo);
+    wait(1.5);
+    trade::tapUnlock(*this, kAlsoForAVideo);
+    wait(1.5);
+    finishVideo(true);
+    EXPECT_EQ(copiesOf(kForAVideo), 0) << "the later ask took over";
+    finishVideo(true);
+    EXPECT_EQ(copiesOf(kAlsoForAVideo), 4);
+
+    trade::tapUnlock(*this, kForAVideo);
+    wait(1.5);
+    pressBack();
+    wait(1);
+    tap("s_home_btn.png");
+    waitFor<MainScreen>();
+    finishVideo(true);
+    EXPECT_EQ(copiesOf(kForAVideo), 0) << "the table that asked has gone";
+
+    trade::open(*this);
+    trade::tapUnlock(*this, kForAVideo);
+    wait(5);
+    EXPECT_TRUE(isVideoPlaying()) << "the host never reports";
+    trade::tapUnlock(*this, kForAVideo);
+    finishVideo(true);
+    finishVideo(true);
+    EXPECT_EQ(copiesOf(kForAVideo), 4) << "an ask that went unanswered is no hindrance to the next";
+    EXPECT_EQ(coins(), 500);
 }
 
 }  // namespace

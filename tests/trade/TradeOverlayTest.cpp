@@ -105,6 +105,29 @@ TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
     }
 }
 
+TEST_F(TradeOverlayTest, APressedCollectPaysWhateverComesNext) {
+    struct Case {
+        const char* pressed;
+        const char* thenTapped;  ///< Or the back key, if none.
+    };
+    // Claim collects plainly when there is no video.
+    setVideoAvailable(false);
+    for (const auto [pressed, thenTapped] : {Case{kDecline, nullptr},
+                                             {kDecline, "play_game_1.png"},
+                                             {kDecline, "lc_mini_game_"},
+                                             {kClaim, nullptr},
+                                             {kClaim, "play_game_1.png"}}) {
+        const int before = coins();
+        tap(pressed);
+        wait(0.12);
+        thenTapped ? tap(thenTapped) : pressBack();
+        wait(3);
+        EXPECT_EQ(coins(), before + 100) << pressed << ", then " << (thenTapped ? thenTapped : "back");
+        openTable();
+        trade::makeDeal(*this);
+    }
+}
+
 TEST_F(TradeOverlayTest, TheBonusStillMatchesTheArrowsZoneAfterFiveMinutes) {
     constexpr float kZone = 391.0f / 5;
     wait(300);

@@ -141,6 +141,21 @@ TEST_F(TradeTest, ADecidedTradeStaysDecided) {
     }
 }
 
+TEST_F(TradeTest, EachGrantedAskBringsItsOwnToyHoweverCloseTheAsksCome) {
+    // The hand that pressed the first ask is back after 0.8 s; the first toy comes 1.0 s after its ask.
+    for (const double gap : {0.85, 0.95}) {
+        openTable();
+        trade::offer(*this, {0, 2});
+        ASSERT_EQ(tradersToys().size(), 1U);
+        tap("down_btn_1.png");
+        wait(gap);
+        tap("down_btn_1.png");
+        wait(4);
+        EXPECT_EQ(tradersToys().size(), 3U) << gap << " s apart";
+        EXPECT_FALSE(shows("add_more_pop.png")) << "the trader agreed both times";
+    }
+}
+
 TEST_F(TradeTest, TheTradersHandStaysOnItsButtonsWhenTwoRepliesOverlap) {
     openTable();
     for (const Toy toy : {Toy{0, 2}, Toy{0, 3}}) trade::offer(*this, toy);

@@ -1,6 +1,7 @@
 #include "tests/whole/Ledger.h"
 
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 #include "Classes/ToyTable.h"
@@ -37,10 +38,15 @@ void requireAll(const keys::List& list, const Values& before, const Values& afte
     }
 }
 
-int priceOfNewToys(const Values& before, const Values& after) {
-    int price = 0;
-    for (const Toy toy : allToys()) price += after[toy.id()] > before[toy.id()] ? toyPrice(toy) : 0;
-    return price;
+/// Whether `fall` is what some of the toys that the stock gained cost. A toy may also come back from the table, or
+/// from the trader, beside one that was bought.
+bool buysNewToys(const Values& before, const Values& after, int fall) {
+    std::set<int> payable{0};
+    for (const Toy toy : allToys()) {
+        if (after[toy.id()] <= before[toy.id()] || toyPrice(toy) == 0) continue;
+        for (const int sum : std::set(payable)) payable.insert(sum + toyPrice(toy));
+    }
+    return payable.contains(fall);
 }
 
 }  // namespace
@@ -64,7 +70,7 @@ void Ledger::audit() {
         const int newBoards = sum(now.boards_) - sum(boards_);
         switch (balance) {
             case kCoins:
-                return fall == priceOfNewToys(toys_, now.toys_) ||
+                return buysNewToys(toys_, now.toys_, fall) ||
                        (fall % kBoardPrice == 0 && fall <= kBoardPrice * newBoards);
             case kWaterCoins:
                 return fall == kThemePrice * (sum(now.themes_) - sum(themes_));

@@ -1,9 +1,382 @@
+#include "Classes/LCTrade.h"
+#include "Classes/Stored.h"
+#include "Classes/ToyTable.h"
+#include "Classes/Trade.h"
+#include "tests/harness/TradeMoves.h"
+#include "tests/whole/Grownup.h"
 #include "tests/whole/Races.h"
 
 namespace brisquel::races {
+namespace {
+
+using enum Place;
+
+constexpr const char* kSettingsButton = "setting_btn.png";
+constexpr const char* kPopIt = "play_game_1.png";
+constexpr const char* kRefuseButton = "down_btn_0.png";
+constexpr const char* kAskButton = "down_btn_1.png";
+constexpr const char* kDealButton = "down_btn_2.png";
+constexpr const char* kSecondTab = "obj_icon_2.png";
+constexpr const char* kCollect = "lose_tex.png";
+constexpr const char* kClaim = "clam_coin_video_btn.png";
+constexpr const char* kMiniGame = "lc_mini_game_";
+constexpr const char* kNextTrade = "tr_next_level_btn.png";
+
+constexpr Toy kOfferedToy{0, 2};  // What the first move puts on the table.
+constexpr Toy kCoinToy{0, 4};
+constexpr Toy kVideoToy{0, 5};
+
+using Stock = std::map<int, int>;
+
+Stock stock() {
+    Stock owned;
+    for (const Toy toy : allToys()) owned[toy.id()] = stored::toyCount(toy.category, toy.index).get();
+    return owned;
+}
+
+int copiesOf(Toy toy) {
+    return stored::toyCount(toy.category, toy.index).get();
+}
+
+/// The toys on the trader's half of the table.
+std::vector<Toy> tradersToys(const Player& player) {
+    std::vector<Toy> toys;
+    for (const Sprite* sprite : trade::tableToys(player)) {
+        if (sprite->y() < 750) continue;
+        for (const Toy toy : allToys()) {
+            if (toy.tablePicture() == sprite->picture()) toys.push_back(toy);
+        }
+    }
+    return toys;
+}
+
+int hostCalls(const Player& player, const std::string& method) {
+    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
+}
+
+int videosAskedFor(const Player& player) {
+    return hostCalls(player, "showRewardAd");
+}
+
+/// What the screen showed when the press came.
+struct Shown {
+    Stock stock;
+    std::vector<Toy> tradersToys;
+    int videos = 0;
+    int presses = 0;  ///< The player's answers, which each shake the phone.
+};
+
+Shown& shown() {
+    static Shown seen;
+    return seen;
+}
+
+void note(Player& player) {
+    const bool isTable = topPlace() == Place::Trade;
+    shown() = {stock(), isTable ? tradersToys(player) : std::vector<Toy>{}, videosAskedFor(player),
+               static_cast<int>(player.recorded.vibrations.size())};
+}
+
+/// Starts the app again with the phone's shakes switched on: they count the player's answers.
+void relaunchShaking(Player& player) {
+    stored::vibration.set(true);
+    player.launchToMenu();
+}
+
+/// A table past the guided trade, with the first toy on it and the trader's answer beside it.
+void openTable(Player& player) {
+    relaunchShaking(player);
+    stored::tradeTutorialDone.set(true);
+    grownup::openGame(player, Place::Trade);
+    grownup::makeFirstMove(player);
+    note(player);
+}
+
+/// The guided trade, with its first toy on the table.
+void offerFirstToy(Player& player) {
+    relaunchShaking(player);
+    grownup::openGame(player, Place::Trade);
+    trade::offer(player, kOfferedToy);
+    note(player);
+}
+
+Act unlockOf(Toy toy) {
+    return Act::tapAt([toy](const Player& player) {
+        for (const Sprite* picture : player.findAll<Sprite>()) {
+            if (picture->picture() != toy.panelPicture()) continue;
+            const Node* box = picture->parent();
+            return Player::pointIn(box, {box->width() / 2, -10});
+        }
+        // The screen has moved on: a tap where nothing is.
+        return Vec2(-100, -100);
+    });
+}
+
+/// Brings both locked toys into reach.
+void openTableAtLockedToys(Player& player) {
+    openTable(player);
+    trade::showToy(player, kVideoToy);
+    note(player);
+}
+
+int answersPressed(const Player& player) {
+    return static_cast<int>(player.recorded.vibrations.size()) - shown().presses;
+}
+
+// What each press promises.
+
+void dealSwapsTheToysOnTheTable(Player&, const Balances&) {
+    Stock expected = shown().stock;
+    for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
+    EXPECT_EQ(stock(), expected);
+}
+
+void refusalReturnsTheOffer(Player&, const Balances&) {
+    Stock expected = shown().stock;
+    ++expected[kOfferedToy.id()];
+    EXPECT_EQ(stock(), expected);
+}
+
+/// Each granted ask brings a toy; with one toy on either side, the trader grants every ask. Once the trade has been
+/// decided or left, a toy still on its way is no part of it.
+void eachAskBringsAToy(Player& player, const Balances&) {
+    if (topPlace() != Place::Trade) return;
+    EXPECT_EQ(tradersToys(player).size(), shown().tradersToys.size() + answersPressed(player));
+}
+
+/// A player who leaves within the press buys nothing.
+void coinsBoughtTheToy(Player&, const Balances& before) {
+    const int spent = before.at("gCoin") - stored::coins.get();
+    EXPECT_TRUE(spent == 0 || spent == toyPrice(kCoinToy)) << spent;
+    EXPECT_GE(copiesOf(kCoinToy), shown().stock.at(kCoinToy.id()) + toyGet(kCoinToy) * spent / toyPrice(kCoinToy));
+}
+
+/// One press starts one video at most, and a video watched to its end unlocks the toy.
+void aVideoThatStartedUnlockedTheToy(Player& player, const Balances&) {
+    const int videos = videosAskedFor(player) - shown().videos;
+    EXPECT_LE(videos, 1);
+    EXPECT_GE(copiesOf(kVideoToy), shown().stock.at(kVideoToy.id()) + videos * toyGet(kVideoToy))
+        << "every video watched to its end unlocks the toy";
+}
+
+/// A later ask takes over from an earlier one, and an ask that is answered too late, or after the table has gone,
+/// unlocks nothing: so no video unlocks the toy twice.
+void noVideoUnlocksTwice(Player& player, const Balances&) {
+    const int videos = videosAskedFor(player) - shown().videos;
+    const int gained = copiesOf(kVideoToy) - shown().stock.at(kVideoToy.id());
+    EXPECT_EQ(gained % toyGet(kVideoToy), 0);
+    EXPECT_LE(gained, videos * toyGet(kVideoToy));
+}
+
+int coinsGained(const Balances& before) {
+    return stored::coins.get() - before.at("gCoin");
+}
+
+void collectPaysOnce(Player&, const Balances& before) {
+    EXPECT_EQ(coinsGained(before), stored::coinsWon.get());
+}
+
+bool paidABonus(int gained) {
+    const int won = stored::coinsWon.get();
+    return gained >= won + 100 && gained <= won + 500;
+}
+
+/// A watched video pays the deal's coins and a bonus of 100 to 500; a claim overtaken by a way out pays nothing, one
+/// overtaken by Collect pays the plain coins, and no video starts that cannot pay.
+void claimPaysWhatItShowed(Player& player, const Balances& before) {
+    const int videos = videosAskedFor(player) - shown().videos;
+    const int gained = coinsGained(before);
+    EXPECT_LE(videos, 1);
+    if (videos == 1) {
+        EXPECT_TRUE(paidABonus(gained)) << "a video watched to its end paid " << gained;
+    } else {
+        EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
+    }
+}
+
+/// A slow host's video may also end too late, or after Collect has paid; then it pays nothing more.
+void slowClaimPaysOnce(Player& player, const Balances& before) {
+    const int gained = coinsGained(before);
+    EXPECT_LE(videosAskedFor(player) - shown().videos, 2);
+    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get() || paidABonus(gained)) << gained;
+}
+
+/// With no video, Claim collects as plainly as Collect does.
+void claimWithoutAVideoPaysOnce(Player& player, const Balances& before) {
+    EXPECT_EQ(videosAskedFor(player), shown().videos);
+    collectPaysOnce(player, before);
+}
+
+void paysNothing(Player& player, const Balances& before) {
+    EXPECT_EQ(coinsGained(before), 0);
+    EXPECT_EQ(videosAskedFor(player), shown().videos);
+}
+
+/// Leaving by the mini-game pays nothing, unless Collect was pressed before it had left.
+void paysNothingOrTheCollection(Player& player, const Balances& before) {
+    const int gained = coinsGained(before);
+    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
+    EXPECT_EQ(videosAskedFor(player), shown().videos);
+}
+
+/// The overlays take input before their last buttons have come in.
+void waitForButtons(Player& player) {
+    trade::waitForOverlay(player);
+    note(player);
+}
+
+void noVideo(Player& player) {
+    player.setVideoAvailable(false);
+    waitForButtons(player);
+}
+
+void slowHost(Player& player) {
+    player.videoCoversGame = false;
+    waitForButtons(player);
+}
+
+struct Button {
+    std::string name;
+    Act tap;
+};
+
+struct Press {
+    Button button;
+    double window;
+    std::function<void(Player&)> prepare;
+    std::function<void(Player&, const Balances&)> expect;
+};
+
+/// Every press of a place against every other button, a second finger on it, the back key and a trip away.
+void addRaces(std::vector<Race>& rows, const std::string& place, const Places& at, const std::vector<Press>& presses,
+              const std::vector<Button>& buttons) {
+    for (const Press& press : presses) {
+        std::vector<std::pair<std::string, Act>> overlaps;
+        for (const Button& other : buttons) overlaps.emplace_back(other.name, other.tap);
+        overlaps.emplace_back("back", Act::back());
+        overlaps.emplace_back("away", Act::away());
+        for (const auto& [name, overlap] : overlaps) {
+            rows.push_back({place + ": " + press.button.name + ", " + name, at, press.button.tap, overlap, press.window,
+                            press.prepare, press.expect});
+        }
+    }
+}
+
+void addTableRaces(std::vector<Race>& rows) {
+    const Button settings{"settings", Act::tap(kSettingsButton)};
+    const Button popIt{"pop it", Act::tap(kPopIt)};
+    const Button refuse{"refuse", Act::tap(kRefuseButton)};
+    const Button ask{"ask", Act::tap(kAskButton)};
+    const Button deal{"deal", Act::tap(kDealButton)};
+    const Button tab{"tab", Act::tap(kSecondTab)};
+    const Button coinUnlock{"coin unlock", unlockOf(kCoinToy)};
+    const Button videoUnlock{"video unlock", unlockOf(kVideoToy)};
+    const std::vector buttons{settings, popIt, refuse, ask, deal, tab, coinUnlock, videoUnlock};
+
+    // The press's own step lands at the end of the window: the settings popup, the trader's toy, the overlays.
+    addRaces(rows, "table", {Place::Trade},
+             {
+                 {settings, 0.4, openTableAtLockedToys, {}},
+                 {popIt, 1.0, openTableAtLockedToys, {}},
+                 {refuse, 3.2, openTableAtLockedToys, refusalReturnsTheOffer},
+                 {ask, 1.0, openTableAtLockedToys, eachAskBringsAToy},
+                 {deal, 4.5, openTableAtLockedToys, dealSwapsTheToysOnTheTable},
+                 {tab, 0.4, openTableAtLockedToys, {}},
+                 {coinUnlock, 0.4, openTableAtLockedToys, coinsBoughtTheToy},
+                 {videoUnlock, 0.4, openTableAtLockedToys, aVideoThatStartedUnlockedTheToy},
+             },
+             buttons);
+
+    // A slow host leaves the table in front of its videos, so a second unlock can take over from the first.
+    const auto slowTable = [](Player& player) {
+        player.videoCoversGame = false;
+        openTableAtLockedToys(player);
+    };
+    for (const auto& [name, overlap] :
+         std::vector<std::pair<std::string, Act>>{{"video unlock", unlockOf(kVideoToy)},
+                                                  {"the video ends", Act::videoEnds(true)},
+                                                  {"the video fails", Act::videoEnds(false)},
+                                                  {"pop it", Act::tap(kPopIt)},
+                                                  {"settings", Act::tap(kSettingsButton)}}) {
+        rows.push_back({"slow table: video unlock, " + name,
+                        {Place::Trade},
+                        videoUnlock.tap,
+                        overlap,
+                        5.0,
+                        slowTable,
+                        noVideoUnlocksTwice});
+    }
+
+    addRaces(rows, "guided table", {Place::Trade}, {{ask, 1.0, offerFirstToy, eachAskBringsAToy}},
+             {settings, popIt, ask, refuse, deal});
+}
+
+void addSettingsRaces(std::vector<Race>& rows) {
+    const Button close{"close", Act::tap("s_close_btn.png")};
+    const Button home{"home", Act::tap("s_home_btn.png")};
+    const Button lever{"lever", Act::tap("s_on_btn.png")};
+    const Button rate{"rate", Act::tap("s_rateus_btn.png")};
+    addRaces(rows, "table settings", {Place::Trade, Settings},
+             {{close, 0.5, {}, {}}, {home, 1.0, {}, {}}, {lever, 0.4, {}, {}}, {rate, 0.4, {}, {}}},
+             {close, home, lever, rate});
+}
+
+void addOverlayRaces(std::vector<Race>& rows) {
+    const Button collect{"collect", Act::tap(kCollect)};
+    const Button claim{"claim", Act::tap(kClaim)};
+    const Button popIt{"pop it", Act::tap(kPopIt)};
+    const Button miniGame{"mini-game", Act::tap(kMiniGame)};
+    const Button back{"back", Act::back()};
+    const std::vector buttons{collect, claim, popIt, miniGame};
+
+    // Collect's coins fly for 2 s before the next trade.
+    addRaces(rows, "deal", {Place::Trade, Deal},
+             {
+                 {collect, 2.4, waitForButtons, collectPaysOnce},
+                 {claim, 0.4, waitForButtons, claimPaysWhatItShowed},
+                 {popIt, 1.0, waitForButtons, paysNothing},
+                 {miniGame, 1.0, waitForButtons, paysNothingOrTheCollection},
+                 {back, 0.2, waitForButtons, paysNothing},
+             },
+             buttons);
+    addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, claimWithoutAVideoPaysOnce}},
+             buttons);
+
+    // A slow host's video leaves the overlay in front, so the player can go on tapping while it is on its way.
+    for (const auto& [name, overlap] :
+         std::vector<std::pair<std::string, Act>>{{"collect", Act::tap(kCollect)},
+                                                  {"claim", Act::tap(kClaim)},
+                                                  {"pop it", Act::tap(kPopIt)},
+                                                  {"mini-game", Act::tap(kMiniGame)},
+                                                  {"back", Act::back()},
+                                                  {"the video ends", Act::videoEnds(true)},
+                                                  {"the video fails", Act::videoEnds(false)}}) {
+        rows.push_back({"deal, slow host: claim, " + name,
+                        {Place::Trade, Deal},
+                        claim.tap,
+                        overlap,
+                        5.0,
+                        slowHost,
+                        slowClaimPaysOnce});
+    }
+
+    const Button next{"next trade", Act::tap(kNextTrade)};
+    addRaces(rows, "refusal", {Place::Trade, Refusal},
+             {{next, 1.0, waitForButtons, paysNothing},
+              {popIt, 1.0, waitForButtons, paysNothing},
+              {miniGame, 1.0, waitForButtons, paysNothing},
+              {back, 0.2, waitForButtons, paysNothing}},
+             {next, popIt, miniGame});
+}
+
+}  // namespace
 
 std::vector<Race> tradeRaces() {
-    return {};
+    std::vector<Race> rows;
+    addTableRaces(rows);
+    addSettingsRaces(rows);
+    addOverlayRaces(rows);
+    return rows;
 }
 
 }  // namespace brisquel::races
