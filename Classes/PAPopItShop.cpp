@@ -79,7 +79,6 @@ void PAPopIt::onTouchesEnded(const Touch&) {
 void PAPopIt::switchTab(int tab) {
     shop.switchTo(tab);
     const int board = tab * kBoardsPerTab;
-    whichSubLevel = board;
     expectBoard(board);
     shop.highlight(tab)->run(
         sequence(scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), call([this, board] { rebuildBoard(board); }), wait(0.3f)));
