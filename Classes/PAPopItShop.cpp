@@ -94,8 +94,7 @@ void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
 void PAPopIt::buy(int board) {
     const int price = priceOf(board);
     if (price == 0) {
-        // A video that is under way belongs to the board that asked for it.
-        if (isAwaitingVideo(this)) return;
+        // A request still under way gives way to this one, and pays nothing.
         releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();

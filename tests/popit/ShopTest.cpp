@@ -80,6 +80,30 @@ TEST_F(ShopTest, AVideoUnlocksTheBoardThatStartedIt) {
     finishVideo(true);
     EXPECT_TRUE(showsBoard(4));
     EXPECT_FALSE(owns(0, 5));
+
+    finishVideo(true);  // The second press asks for a video of its own once the first has ended.
+    EXPECT_TRUE(owns(0, 5));
+    EXPECT_TRUE(showsBoard(5));
+}
+
+TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesign) {
+    videoCoversGame = false;  // A slow host, whose first video never comes up, leaving the shop in front.
+    scrollTo(*this, 5);
+    const auto videosAskedFor = [this] { return std::ranges::count(recorded.hostCalls, "showRewardAd"); };
+    tapUnlock(*this, 4);
+    wait(1);
+    tapUnlock(*this, 5);
+    wait(0.6);
+    EXPECT_EQ(videosAskedFor(), 2);
+
+    finishVideo(true);  // The first video's end, which nobody waits for any more.
+    wait(0.5);
+    EXPECT_FALSE(owns(0, 4));
+    EXPECT_TRUE(showsBoard(0));
+    finishVideo(true);
+    EXPECT_TRUE(owns(0, 5));
+    EXPECT_TRUE(showsBoard(5));
+    EXPECT_FALSE(owns(0, 4));
 }
 
 TEST_F(ShopTest, ATabSwitchDoesNotRedirectASelection) {
