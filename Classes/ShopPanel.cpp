@@ -115,12 +115,17 @@ void ShopPanel::warnOfMissingCoins() {
 }
 
 void ShopPanel::noteTouch() {
+    // Each touch starts within the slop, one that carries on a drag which an earlier touch began included.
+    hasLeftSlop_ = false;
+    travel_ = {};
     if (isDragged_) previousTouchX_ = location.x;
 }
 
 void ShopPanel::startDragIfTouched() {
     if (isDragged_ || !isTouched(strip())) return;
     isDragged_ = true;
+    hasLeftSlop_ = false;
+    travel_ = {};
     // What the last drag left in these would make the strip jump under a finger that has not moved.
     targetX_ = strip()->x();
     previousTouchX_ = location.x;
@@ -128,6 +133,13 @@ void ShopPanel::startDragIfTouched() {
 
 bool ShopPanel::drag(const Touch& touch) {
     if (!isDragged_ || std::abs(location.y - kY) >= kDragBand) return false;
+    // A finger that trembles within the slop is still tapping. Once beyond, the strip catches up with it.
+    if (!hasLeftSlop_) {
+        travel_ = travel_ + touch.delta();
+        hasLeftSlop_ = isBeyondSlop({}, travel_);
+        if (hasLeftSlop_) targetX_ += travel_.x;
+        return true;
+    }
     // The moves add up, since a mouse reports several within one frame.
     targetX_ += touch.delta().x;
     return true;

@@ -50,11 +50,13 @@ public:
     /// Floats "Not Enough Coins!!!" up from the panel.
     void warnOfMissingCoins();
 
-    /// Call at the start of every touch, so that a second finger does not count as a swipe.
+    /// Call at the start of every touch, so that a second finger does not count as a swipe and every touch starts
+    /// within the slop.
     void noteTouch();
     /// Starts the drag if `location` lies on the strip.
     void startDragIfTouched();
-    /// Aims the strip after the finger, and tells whether it did.
+    /// Aims the strip after the finger once it has gone beyond the touch slop, and tells whether the strip took the
+    /// move.
     bool drag(const Touch& touch);
     void stopDrag() { isDragged_ = false; }
     /// Call in every frame: moves the strip to where the drag aims it.
@@ -77,6 +79,8 @@ private:
     std::vector<Tab> tabs_;
     int current_ = 0;
     bool isDragged_ = false;
+    bool hasLeftSlop_ = false;
+    Vec2 travel_;  ///< How far the finger has come since the drag began.
     float targetX_ = 0;
     float previousTouchX_ = 0;
 };

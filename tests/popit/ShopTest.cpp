@@ -106,6 +106,34 @@ TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesign) {
     EXPECT_FALSE(owns(0, 4));
 }
 
+TEST_F(ShopTest, AFingerThatTremblesWithinTheSlopLeavesTheStripWhereItIs) {
+    const Vec2 grip = pointOf(thumbnail(*this, 4));  // A locked design, which a touch on its picture does not press.
+    const auto tremble = [&] {
+        touchDown(grip);
+        for (const Vec2 way : {Vec2(-1, 0), Vec2(-9, 6), Vec2(-17, 0), Vec2(-4, -3)}) {
+            touchMove(grip + way);
+            waitFrames(1);
+        }
+        touchUp(grip);
+        waitFrames(1);
+    };
+    const float rest = stripX(4);
+    tremble();
+    EXPECT_EQ(stripX(4), rest);
+
+    // Past the slop the strip catches up with the finger, and the next touch starts within the slop again.
+    touchDown(grip);
+    for (const float way : {-10.0f, -19.0f, -40.0f}) {
+        touchMove(grip + Vec2(way, 0));
+        waitFrames(1);
+    }
+    touchUp(grip + Vec2(-40, 0));
+    waitFrames(1);
+    EXPECT_EQ(stripX(4), rest - 40);
+    tremble();
+    EXPECT_EQ(stripX(4), rest - 40);
+}
+
 TEST_F(ShopTest, ATabSwitchDoesNotRedirectASelection) {
     choose(*this, 4);
     wait(1.5);
