@@ -94,6 +94,8 @@ void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
 void PAPopIt::buy(int board) {
     const int price = priceOf(board);
     if (price == 0) {
+        // A screen that is on its way home could not take the video's result.
+        if (!homeButton->isIdle()) return;
         // A request still under way gives way to this one, and pays nothing.
         releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
     } else if (stored::coins.get() < price) {
