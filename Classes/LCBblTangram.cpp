@@ -17,8 +17,11 @@ Action growIn(float delay) {
 bool LCBblTangram::init() {
     isPushScene = true;
     lockInput(1.0f, &LCBblTangram::keyBackStart);
-    const auto chestProgress = ChestProgress::countLevel(stored::hintChestProgress);
-    stored::tangramProgress(whichBblLevel).add(1);
+    ChestProgress chestProgress;
+    stored::together([&chestProgress] {
+        chestProgress = ChestProgress::countLevel(stored::hintChestProgress);
+        stored::tangramProgress(whichBblLevel).add(1);
+    });
     addDimmer(this);
     addDimmer(this)->setOpacity(kDimmed);
     buildPraise();

@@ -1,5 +1,7 @@
 #include "Classes/LCTilePair.h"
 
+#include <optional>
+
 #include "Classes/Chance.h"
 #include "Classes/Routes.h"
 #include "Classes/TilePair.h"
@@ -17,13 +19,15 @@ constexpr int kFlyingGemZ = 1001;
 /// A new picture's ring turns behind it.
 constexpr int kRingZ = -1;
 
-/// Unlocks the next pack and returns its first picture.
-int unlockPack() {
+/// Unlocks the next pack and returns its first picture, or nothing if the store refused.
+std::optional<int> unlockPack() {
     // A stored value off the packs' own steps must not lead past the last picture.
     const int first = std::min(stored::topPicture.get(), tilepair::kLastPicture - tilepair::kPackSize);
-    stored::topPicture.set(first + tilepair::kPackSize);
-    stored::hasPicturePack.set(true);
-    return first;
+    const bool isStored = stored::together([first] {
+        stored::topPicture.set(first + tilepair::kPackSize);
+        stored::hasPicturePack.set(true);
+    });
+    return isStored ? std::optional(first) : std::nullopt;
 }
 
 }  // namespace
@@ -31,8 +35,10 @@ int unlockPack() {
 bool LCTilePair::init() {
     isPushScene = true;
     playEffect("level_complete.mp3");
-    stored::tileLevel.add(1);
-    chestProgress = ChestProgress::countLevel(stored::gemChestProgress);
+    stored::together([this] {
+        stored::tileLevel.add(1);
+        chestProgress = ChestProgress::countLevel(stored::gemChestProgress);
+    });
     levelGems = 5 + randomBelow(6);
 
     setScale(1.07f);
@@ -153,13 +159,14 @@ void LCTilePair::payChest(RewardChest::Outcome outcome) {
 }
 
 void LCTilePair::funNewPack() {
+    const std::optional<int> first = unlockPack();
+    if (!first) return closePack();
     playEffect(kPopupOpenSound);
     pack.open(this, kPackZ, kPackZ);
     packPopup = enter(pack.addPiece("new_itempop.png", {384, 600}), popIn(0.1f));
-    const int first = unlockPack();
     for (int i = 0; i < tilepair::kPackSize; ++i) {
         const Vec2 place{packPopup->middle().x + 150 * (i % 3 - 1), packPopup->height() - (i < 3 ? 235 : 400)};
-        addCentred(addSprite(packPopup, objectPicture(first + i), place, 1), "n_round_ani.png", kRingZ)->run(spin(6));
+        addCentred(addSprite(packPopup, objectPicture(*first + i), place, 1), "n_round_ani.png", kRingZ)->run(spin(6));
     }
     receiveButton = enter(pack.addButton("receive_btn.png", {384, 362}, [this] { funNewPackClam(); }),
                           sequence(popIn(0.1f), pulse(1.05f, 1)));

@@ -46,8 +46,10 @@ bool LCWtrSort::init() {
     listenForTouches();
     lockInput(1.0f, &LCWtrSort::keyBackStart);
 
-    if (earnsTube) stored::freeTubeDue.set(true);
-    advanceWaterProgress();
+    stored::together([earnsTube] {
+        if (earnsTube) stored::freeTubeDue.set(true);
+        advanceWaterProgress();
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/NativeAdNetwork.h"
 
 #include "Classes/NativeBridge.h"
+#include "Classes/Stored.h"
 
 namespace brisquel {
 namespace {
@@ -35,10 +36,12 @@ bool NativeAdNetwork::init() {
 
 void NativeAdNetwork::RewardAdSetSequence() {
     if (NativeBridge::GetUserDefaultInt(kOrderCountKey) < 1) {
-        // The count comes last, so that a kill in between leaves no list rather than a blank one.
-        NativeBridge::SetUserDefaultString(orderKey(0), kAdmob);
-        NativeBridge::SetUserDefaultString(orderKey(1), kUnity);
-        NativeBridge::SetUserDefaultInt(kOrderCountKey, 2);
+        // Stored with its count, so that a kill in between leaves no list rather than a blank one.
+        stored::together([] {
+            NativeBridge::SetUserDefaultString(orderKey(0), kAdmob);
+            NativeBridge::SetUserDefaultString(orderKey(1), kUnity);
+            NativeBridge::SetUserDefaultInt(kOrderCountKey, 2);
+        });
     }
     const int count = std::min(NativeBridge::GetUserDefaultInt(kOrderCountKey), kLongestOrderList);
     for (int position = 0; position < count; ++position) {

@@ -135,10 +135,13 @@ void PAPopIt::payBonusIfDue(Vec2 point) {
 }
 
 void PAPopIt::payBonus(int multiplier, int wonBefore, Vec2 point) {
+    const bool isStored = stored::together([&] {
+        stored::coins.add(kBonusUnit * multiplier);
+        stored::coinsWon.set(wonBefore + kBonusUnit * multiplier);
+    });
+    if (!isStored) return;
     addSprite(this, format("coin_bonus_%d.png", multiplier), point, kBonusZ)
         ->run(sequence(moveBy(0.5f, {0, 60}), fadeOut(0.5f), removeSelf()));
-    stored::coins.add(kBonusUnit * multiplier);
-    stored::coinsWon.set(wonBefore + kBonusUnit * multiplier);
     posCheck(point);
     coins.fly(point, counter.coinPosition(), [this] { counter.refresh(); });
 }

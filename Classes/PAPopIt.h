@@ -51,7 +51,8 @@ private:
     void buy(int board);
     void select(int board);
     void getReward(int board, bool watchedToEnd);
-    void unlock(int board);
+    /// Unlocks a board for `price` coins. Returns false, and leaves it locked, if the store refused.
+    bool unlock(int board, int price = 0);
 
     Sprite* homeButton = nullptr;
     CoinCounter counter;  ///< The opacity of its plate tells which bonuses this board has paid.

@@ -100,10 +100,8 @@ void PAPopIt::buy(int board) {
         releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();
-    } else {
-        stored::coins.add(-price);
+    } else if (unlock(board, price)) {
         counter.refresh();
-        unlock(board);
     }
 }
 
@@ -115,14 +113,16 @@ void PAPopIt::select(int board) {
 
 void PAPopIt::getReward(int board, bool watchedToEnd) {
     releaseEndsDrag = false;
-    if (!watchedToEnd) return;
-    unlock(board);
-    rebuildBoard(board);
+    if (watchedToEnd && unlock(board)) rebuildBoard(board);
 }
 
-void PAPopIt::unlock(int board) {
-    designs[board].item.setLocked(false);
-    ownership(board).set(true);
+bool PAPopIt::unlock(int board, int price) {
+    const bool isStored = stored::together([&] {
+        stored::coins.add(-price);
+        ownership(board).set(true);
+    });
+    if (isStored) designs[board].item.setLocked(false);
+    return isStored;
 }
 
 }  // namespace brisquel

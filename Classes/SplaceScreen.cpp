@@ -8,7 +8,6 @@
 namespace brisquel {
 namespace {
 
-// Each guard is written after its values, so that a kill in between cannot leave a player with nothing.
 void seedFirstStart() {
     if (!stored::switchesSeeded.get()) {
         stored::sound.set(true);
@@ -45,8 +44,11 @@ bool SplaceScreen::init() {
 }
 
 void SplaceScreen::Load_Spine_Data() {
-    seedFirstStart();
-    unlockFreePopIts();
+    // Every value is stored with its guard, so that a kill in between cannot leave a player with nothing.
+    stored::together([] {
+        seedFirstStart();
+        unlockFreePopIts();
+    });
     SFX = stored::sound.get();
     VIBRATE = stored::vibration.get();
     for (int mode = 0; mode < tangram::kModeCount; ++mode) maxLvl[mode] = tangram::levelCount(mode);

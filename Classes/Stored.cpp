@@ -11,6 +11,10 @@ namespace brisquel::stored {
 using engine::format;
 using engine::Store;
 
+bool together(const std::function<void()>& step) {
+    return Store::get().together(step);
+}
+
 int Int::get() const {
     return std::clamp(Store::get().getInt(key), 0, highest);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Every key of the stored settings. A write is durable when it returns.
 
 namespace brisquel::stored {
+
+/// Stores every write of `step` or none: a purchase and its price, a level end and its progress. Reads within the step
+/// see its writes. Returns false if the store refused them, which it logs; the screen then shows nothing of the step.
+bool together(const std::function<void()>& step);
 
 /// A stored count or index. Whatever the file holds, it reads and stays within 0 and `highest`.
 struct Int {

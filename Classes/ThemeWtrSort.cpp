@@ -127,10 +127,13 @@ void ThemeWtrSort::tapGrid() {
 }
 
 void ThemeWtrSort::select(int theme) {
+    const bool isStored = stored::together([theme] {
+        stored::tubeTheme.set(theme);
+        stored::themeChanged.set(true);
+    });
+    if (!isStored) return;
     selectedTheme = theme;
     selectionFrame->setPosition(frames[theme]->position());
-    stored::tubeTheme.set(theme);
-    stored::themeChanged.set(true);
     flgWtr = stored::tubeTheme.get();
 }
 
@@ -165,9 +168,8 @@ void ThemeWtrSort::showShortage() {
 void ThemeWtrSort::unlock(int theme) {
     isDrawing = false;
     park(rouletteMarker);
+    if (!purse.spend(kUnlockPrice, [theme] { stored::themeOwned(theme).set(true); })) return;
     locks[theme]->setOpacity(kOwned);
-    stored::themeOwned(theme).set(true);
-    purse.spend(kUnlockPrice);
     logDebug(format("%d %d = %d", 0, theme, stored::themeOwned(theme).get()));
     select(theme);
     dimIfAllOwned();

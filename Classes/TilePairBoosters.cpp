@@ -20,9 +20,9 @@ bool TilePair::payForBooster(Sprite* button, float busyAfterOffer) {
         button->run(sequence(press(), call([this] { funHintPopup(); }), wait(busyAfterOffer)));
         return false;
     }
-    stored::gems.add(-kBoosterPrice);
+    const bool isPaid = stored::together([] { stored::gems.add(-kBoosterPrice); });
     gemCounter.refresh();
-    return true;
+    return isPaid;
 }
 
 void TilePair::funHintPopup() {

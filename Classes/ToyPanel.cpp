@@ -83,21 +83,15 @@ void ToyPanel::unlock(Toy toy) {
         showRewardedVideo(screen, [this, toy](bool watchedToEnd) { getReward(toy, watchedToEnd); });
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();
-    } else {
-        stored::coins.add(-price);
+    } else if (stock.unlock(toy, price)) {
         coinCounter.refresh();
-        grant(toy);
+        showCount(toy);
         showPrices();
     }
 }
 
 void ToyPanel::getReward(Toy toy, bool watchedToEnd) {
-    if (watchedToEnd) grant(toy);
-}
-
-void ToyPanel::grant(Toy toy) {
-    stock.unlock(toy);
-    showCount(toy);
+    if (watchedToEnd && stock.unlock(toy)) showCount(toy);
 }
 
 }  // namespace brisquel

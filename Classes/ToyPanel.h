@@ -38,7 +38,6 @@ private:
     void pressUnlock(Toy toy);
     void unlock(Toy toy);
     void getReward(Toy toy, bool watchedToEnd);
-    void grant(Toy toy);
 
     ToyStock& stock;
     Node* screen = nullptr;

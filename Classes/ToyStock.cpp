@@ -32,13 +32,19 @@ void ToyStock::receive(Toy toy) {
     copiesOf(toy).add(1);
 }
 
-void ToyStock::unlock(Toy toy) {
-    copiesOf(toy).add(toyGet(toy));
-    toySnapshot[toy.id()] += toyGet(toy);
+bool ToyStock::unlock(Toy toy, int price) {
+    const bool isStored = stored::together([&] {
+        stored::coins.add(-price);
+        copiesOf(toy).add(toyGet(toy));
+    });
+    if (isStored) toySnapshot[toy.id()] += toyGet(toy);
+    return isStored;
 }
 
 void ToyStock::restore() {
-    for (const Toy toy : allToys()) copiesOf(toy).set(toySnapshot[toy.id()]);
+    stored::together([this] {
+        for (const Toy toy : allToys()) copiesOf(toy).set(toySnapshot[toy.id()]);
+    });
 }
 
 }  // namespace brisquel

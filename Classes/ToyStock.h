@@ -15,8 +15,9 @@ public:
     void take(Toy toy);
     /// One copy comes from the trader.
     void receive(Toy toy);
-    /// Grants the copies of an unlock, which a refusal does not take back.
-    void unlock(Toy toy);
+    /// Grants the copies of an unlock, which a refusal does not take back, for `price` coins. Returns false, and
+    /// grants nothing, if the store refused them.
+    bool unlock(Toy toy, int price = 0);
     /// Brings back what was put on the table.
     void restore();
 

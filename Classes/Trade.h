@@ -42,6 +42,8 @@ private:
     void decide(TradeAnswer answer);
     void accept();
     void refuse();
+    /// Gives the player's toys back and shows the refusal.
+    void endRefused();
     /// Runs `step` after `delay`, or, if the settings popup is open then, as soon as that has closed.
     void scheduleResult(float delay, void (Trade::*step)());
     void logic();

@@ -112,17 +112,23 @@ void Trade::decide(TradeAnswer answer) {
 
 void Trade::accept() {
     decide(kDeal);
-    stored::coinsWon.set(coinsForDeal(offers));
+    const bool isStored = stored::together([this] {
+        stored::coinsWon.set(coinsForDeal(offers));
+        for (const TableToy& won : traderToys) stock.receive(won.toy);
+    });
+    // A deal that cannot be kept ends as a refusal does, with the player's toys back.
+    if (!isStored) return endRefused();
     for (const TableToy& given : playerToys) given.changeHands({-150, 145}, 0.7f);
-    for (const TableToy& won : traderToys) {
-        stock.receive(won.toy);
-        won.changeHands({150, -150}, 0.9f);
-    }
+    for (const TableToy& won : traderToys) won.changeHands({150, -150}, 0.9f);
     scheduleResult(4.5f, &Trade::logic);
 }
 
 void Trade::refuse() {
     decide(kRefuse);
+    endRefused();
+}
+
+void Trade::endRefused() {
     stock.restore();
     scheduleResult(3.2f, &Trade::showRejection);
 }

@@ -48,9 +48,13 @@ void WaterPurse::earn(int amount, Vec2 source) {
     coins_.fly(source, plate_->position() - Vec2(50, 0), [this] { refresh(); });
 }
 
-void WaterPurse::spend(int amount) {
-    stored::waterCoins.add(-amount);
+bool WaterPurse::spend(int amount, const std::function<void()>& bought) {
+    const bool isStored = stored::together([&] {
+        stored::waterCoins.add(-amount);
+        bought();
+    });
     refresh();
+    return isStored;
 }
 
 void WaterPurse::refresh() {

@@ -55,7 +55,9 @@ public:
     void posCheck(const Rect& box);
     /// Changes the stored balance at once. The plate shows it when the coins that burst from `source` have landed.
     void earn(int amount, Vec2 source);
-    void spend(int amount);
+    /// Takes `amount` in the same step as the writes of `bought`. Returns false, and shows no change, if the store
+    /// refused them.
+    bool spend(int amount, const std::function<void()>& bought);
 
 private:
     void refresh();

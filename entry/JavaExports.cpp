@@ -44,8 +44,6 @@ CallbackGate gate;
 
 void runEngine(const LaunchSettings& settings) {
     if (settings.frame.width <= 0 || settings.frame.height <= 0) throw std::runtime_error("the frame has no size");
-    static std::atomic_flag hasRun;
-    if (hasRun.test_and_set()) throw std::runtime_error("the engine runs once in a process");
     FrameLoop loop(settings);
     gate.open();
     loop.launch();

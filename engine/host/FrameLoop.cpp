@@ -110,6 +110,7 @@ void FrameLoop::run() {
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(pause), Clock::now());
         std::this_thread::sleep_until(due);
     }
+    isStopped = false;  // A stop ends this run only; the host may run the loop again.
 }
 
 void FrameLoop::step(double seconds) {

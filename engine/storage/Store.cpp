@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -14,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 1000;
+/// The one table, as the file's schema records it once it has been made.
+constexpr const char* kTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
+constexpr const char* kKeyIndex = "sqlite_autoindex_settings_1";
 
 /// The file is there but is not a settings database, as opposed to being out of reach.
 struct DamagedFile : std::runtime_error {
@@ -62,7 +67,7 @@ fs::path moveAside(const fs::path& file) {
 
 class Store::Database {
 public:
-    Database(const fs::path& file, std::unordered_map<std::string, Value>& values) {
+    Database(const fs::path& file, Values& values) {
         sqlite3* handle = nullptr;
         const int status = sqlite3_open(file.c_str(), &handle);
         connection_.reset(handle);
@@ -72,9 +77,8 @@ public:
 
         // Closing folds the journal into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        forEachRow("PRAGMA quick_check", [](sqlite3_stmt* row) {
-            if (textOf(row, 0) != "ok") throw DamagedFile("its pages do not add up");
-        });
+        checkPages();
+        checkTable();
         check(sqlite3_exec(handle,
                            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)",
@@ -83,16 +87,25 @@ public:
         forEachRow("SELECT key, value FROM settings",
                    [&](sqlite3_stmt* row) { values[textOf(row, 0)] = valueOf(row, 1); });
         upsert_ = prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
+        rollback_ = prepare("ROLLBACK");
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
-    void write(const std::string& key, const Value& value) {
-        bind(upsert_.get(), 1, key);
-        std::visit([this](const auto& content) { bind(upsert_.get(), 2, content); }, value);
-        if (sqlite3_step(upsert_.get()) != SQLITE_DONE) {
-            logError("cannot store \"" + key + "\": " + sqlite3_errmsg(connection_.get()));
+    /// Commits one value. Returns why the file refused it, or nothing.
+    std::string write(const std::string& key, const Value& value) { return upsert(key, value); }
+
+    /// Commits every value in one transaction, or none. Returns why the file refused them, or nothing.
+    std::string writeAll(const Values& values) {
+        std::string refusal = run(begin_.get());
+        for (auto entry = values.begin(); refusal.empty() && entry != values.end(); ++entry) {
+            refusal = upsert(entry->first, entry->second);
         }
-        sqlite3_reset(upsert_.get());
+        if (refusal.empty()) refusal = run(commit_.get());
+        // A failed statement may have ended the transaction already.
+        if (!refusal.empty() && !sqlite3_get_autocommit(connection_.get())) run(rollback_.get());
+        return refusal;
     }
 
 private:
@@ -124,8 +137,46 @@ private:
         check(status);
     }
 
+    /// Every page and every index entry, as a quick check would not: an index that lies passes that.
+    void checkPages() const {
+        forEachRow("PRAGMA integrity_check(1)", [](sqlite3_stmt* row) {
+            if (textOf(row, 0) != "ok") throw DamagedFile("its pages do not add up: " + textOf(row, 0));
+        });
+    }
+
+    /// A table made by hand may turn our values into text or numbers, or refuse or drop our writes.
+    void checkTable() const {
+        forEachRow(
+            "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'settings' COLLATE NOCASE",
+            [](sqlite3_stmt* row) {
+                const std::string type = textOf(row, 0);
+                const std::string name = textOf(row, 1);
+                const bool isOurs = type == "table" ? name == "settings" && textOf(row, 2) == kTable
+                                                    : type == "index" && name == kKeyIndex;
+                if (isOurs) return;
+                if (type == "table") throw DamagedFile("its table is not the one we write: " + textOf(row, 2));
+                throw DamagedFile(format("the %s \"%s\" stands in the way of its table", type.c_str(), name.c_str()));
+            });
+    }
+
+    std::string upsert(const std::string& key, const Value& value) {
+        bind(upsert_.get(), 1, key);
+        std::visit([this](const auto& content) { bind(upsert_.get(), 2, content); }, value);
+        return run(upsert_.get());
+    }
+
+    std::string run(sqlite3_stmt* statement) {
+        const int status = sqlite3_step(statement);
+        std::string refusal = status == SQLITE_DONE ? "" : sqlite3_errmsg(connection_.get());
+        sqlite3_reset(statement);
+        return refusal;
+    }
+
     std::unique_ptr<sqlite3, Closer> connection_;
     Statement upsert_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
 };
 
 Store& Store::get() {
@@ -159,9 +210,14 @@ void Store::close() {
 
 template <class T>
 T Store::read(const std::string& key) const {
+    const auto find = [&key](const Values& values) {
+        const auto entry = values.find(key);
+        return entry == values.end() ? nullptr : &entry->second;
+    };
     const std::scoped_lock lock(mutex_);
-    const auto entry = values_.find(key);
-    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    const Value* found = isGrouping() ? find(pending_) : nullptr;
+    if (!found) found = find(values_);
+    const T* value = found ? std::get_if<T>(found) : nullptr;
     return value ? *value : T{};
 }
 
@@ -179,12 +235,58 @@ std::string Store::getString(const std::string& key) const {
 
 void Store::write(const std::string& key, const Value& value) {
     const std::scoped_lock lock(mutex_);
-    values_[key] = value;
-    if (database_) {
-        database_->write(key, value);
-    } else {
-        logError("cannot store \"" + key + "\": the store is not open");
+    if (isGrouping()) {
+        pending_[key] = value;
+        return;
     }
+    const std::string refusal = database_ ? database_->write(key, value) : "the store is not open";
+    if (refusal.empty()) {
+        values_[key] = value;
+    } else {
+        logError("cannot store \"" + key + "\": " + refusal);
+    }
+}
+
+bool Store::together(const std::function<void()>& writes) {
+    const std::scoped_lock group(groupMutex_);
+    {
+        const std::scoped_lock lock(mutex_);
+        groupThread_ = std::this_thread::get_id();
+        ++groupDepth_;
+    }
+    // Whatever way the writes end, the group has to be left.
+    bool isDone = false;
+    const auto leave = [&]() -> bool {
+        const std::scoped_lock lock(mutex_);
+        if (--groupDepth_ > 0) return true;
+        groupThread_ = {};
+        const Values written = std::exchange(pending_, {});
+        return isDone && commit(written);
+    };
+    try {
+        writes();
+    } catch (...) {
+        leave();
+        throw;
+    }
+    isDone = true;
+    return leave();
+}
+
+bool Store::commit(const Values& writes) {
+    if (writes.empty()) return true;
+    const std::string refusal = database_ ? database_->writeAll(writes) : "the store is not open";
+    if (!refusal.empty()) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : writes) keys.push_back('"' + key + '"');
+        std::ranges::sort(keys);
+        std::string list;
+        for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+        logError("cannot store " + list + " together: " + refusal);
+        return false;
+    }
+    for (const auto& [key, value] : writes) values_[key] = value;
+    return true;
 }
 
 }  // namespace engine

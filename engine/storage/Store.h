@@ -2,16 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 
 namespace engine {
 
-/// The key-value store. Reads come from memory; a write is committed when it returns. Safe from any thread.
-/// A key that was never written, or that holds another type, reads as 0, false or the empty string.
+/// The key-value store. Reads come from memory, which holds what the file holds; a write is committed when it returns.
+/// Safe from any thread. A key that was never written, or that holds another type, reads as 0, false or the empty
+/// string.
 class Store {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -22,8 +25,9 @@ public:
     Store();
     ~Store();
 
-    /// Loads `settings.db` of `folder`, making both if need be. A damaged file is moved aside and logged.
-    /// Throws std::runtime_error if the folder cannot be used.
+    /// Loads `settings.db` of `folder`, making both if need be. A file that is damaged, or whose table is not the one
+    /// written here, is moved aside and logged, and the store starts empty. Throws std::runtime_error if the folder
+    /// cannot be used.
     void open(const std::filesystem::path& folder);
     /// Closes the file and forgets every value.
     void close();
@@ -33,22 +37,37 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    /// A write that the file refuses is logged, and holds for as long as the process runs.
+    /// A write that the file refuses is logged and changes nothing.
     void setInt(const std::string& key, int value) { write(key, std::int64_t{value}); }
     void setBool(const std::string& key, bool value) { setInt(key, value); }
     void setFloat(const std::string& key, float value) { write(key, double{value}); }
     void setString(const std::string& key, const std::string& value) { write(key, value); }
 
+    /// Runs `writes` and commits all that it wrote at once, or nothing of it: reads on its thread see its writes, other
+    /// threads see them once they are committed. Returns false if the file refused them; that is logged once, and
+    /// nothing of them is kept. A group within a group belongs to the outer one, which alone commits.
+    bool together(const std::function<void()>& writes);
+
 private:
     class Database;
+
+    using Values = std::unordered_map<std::string, Value>;
 
     template <class T>
     T read(const std::string& key) const;
     void write(const std::string& key, const Value& value);
+    /// Whether the calling thread is inside a group. Needs `mutex_`.
+    bool isGrouping() const { return groupDepth_ > 0 && groupThread_ == std::this_thread::get_id(); }
+    bool commit(const Values& writes);
 
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, Value> values_;
+    Values values_;
     std::unique_ptr<Database> database_;
+    /// Held by a thread for as long as it is inside a group, so that groups of two threads do not mingle.
+    std::recursive_mutex groupMutex_;
+    std::thread::id groupThread_;
+    int groupDepth_ = 0;
+    Values pending_;  ///< What the open group has written so far.
 };
 
 }  // namespace engine

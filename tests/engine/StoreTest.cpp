@@ -11,11 +11,14 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "tests/harness/StoreFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using brisquel::HandMadeStore;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -29,14 +32,52 @@ protected:
         fs::remove_all(folder);
     }
 
-    /// Writes 1, 2, 3 ... from where the store stands, and acknowledges each write through the pipe.
-    [[noreturn]] void writeUntilKilled(int pipe) {
+    /// Each round, a child has `write` store 1, 2, 3 ... from where "last" stands, and is killed at some moment. Then
+    /// the store is opened, and `check` is given the last number whose writing the child had finished.
+    void killWhileWriting(const std::function<void(int number)>& writeNumber, const std::function<void(int)>& check) {
+        std::minstd_rand random(1);
+        int acknowledged = 0;
+        for (int round = 0; round < 40; ++round) {
+            int ends[2];
+            ASSERT_EQ(pipe(ends), 0);
+            const pid_t writer = fork();
+            if (writer == 0) writeUntilKilled(writeNumber, ends[1]);
+            close(ends[1]);
+            // Every other kill may come while the file is still being opened.
+            if (round % 2 == 1) {
+                ASSERT_EQ(read(ends[0], &acknowledged, sizeof acknowledged), sizeof acknowledged);
+            }
+            usleep(random() % 15000);
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+            while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) continue;
+            close(ends[0]);
+
+            store.open(folder);
+            check(acknowledged);
+            store.close();
+        }
+        EXPECT_THAT(log, testing::IsEmpty());
+    }
+
+    /// Acknowledges each number through the pipe once `writeNumber` has stored it.
+    [[noreturn]] void writeUntilKilled(const std::function<void(int number)>& writeNumber, int pipe) {
         store.open(folder);
         for (int number = store.getInt("last") + 1;; ++number) {
-            store.setInt(format("slot_%d", number % 50), number);
-            store.setInt("last", number);
+            writeNumber(number);
             if (write(pipe, &number, sizeof number) != sizeof number) _exit(1);
         }
+    }
+
+    /// Runs `writes` with the file unable to grow.
+    void withFullDisk(const std::function<void()>& writes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit none{0, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+        writes();
+        setrlimit(RLIMIT_FSIZE, &room);
     }
 
     const fs::path folder = fs::temp_directory_path() / format("brisquel-store-%d", getpid());
@@ -64,31 +105,56 @@ TEST_F(StoreTest, ValuesOutliveTheProcessAndOtherwiseReadAsNothing) {
 }
 
 TEST_F(StoreTest, EveryAcknowledgedWriteSurvivesAKill) {
-    std::minstd_rand random(1);
-    int acknowledged = 0;
-    for (int round = 0; round < 40; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t writer = fork();
-        if (writer == 0) writeUntilKilled(ends[1]);
-        close(ends[1]);
-        // Every other kill may come while the file is still being opened.
-        if (round % 2 == 1) {
-            ASSERT_EQ(read(ends[0], &acknowledged, sizeof acknowledged), sizeof acknowledged);
-        }
-        usleep(random() % 15000);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) continue;
-        close(ends[0]);
-
-        store.open(folder);
+    const auto writeNumber = [this](int number) {
+        store.setInt(format("slot_%d", number % 50), number);
+        store.setInt("last", number);
+    };
+    killWhileWriting(writeNumber, [this](int acknowledged) {
         ASSERT_GE(store.getInt("last"), acknowledged);
         for (int number = std::max(acknowledged - 49, 1); number <= acknowledged; ++number) {
             ASSERT_GE(store.getInt(format("slot_%d", number % 50)), number);
         }
-        store.close();
-    }
+    });
+}
+
+TEST_F(StoreTest, AGroupSurvivesAKillWholeOrNotAtAll) {
+    const auto writeNumber = [this](int number) {
+        EXPECT_TRUE(store.together([&] {
+            for (int slot = 0; slot < 10; ++slot) store.setInt(format("slot_%d", slot), number);
+            store.setInt("last", number);
+        }));
+    };
+    killWhileWriting(writeNumber, [this](int acknowledged) {
+        const int last = store.getInt("last");
+        ASSERT_GE(last, acknowledged);
+        for (int slot = 0; slot < 10; ++slot) ASSERT_EQ(store.getInt(format("slot_%d", slot)), last) << slot;
+    });
+}
+
+TEST_F(StoreTest, AGroupIsSeenWithinAtOnceAndElsewhereOnceItIsCommitted) {
+    store.open(folder);
+    store.setInt("coins", 500);
+    int seenElsewhere = 0;
+    EXPECT_TRUE(store.together([&] {
+        store.setInt("coins", store.getInt("coins") - 300);
+        EXPECT_TRUE(store.together([&] { store.setInt("toy", store.getInt("toy") + 4); }));
+        EXPECT_EQ(store.getInt("coins"), 200);
+        EXPECT_EQ(store.getInt("toy"), 4);
+        std::thread([&] { seenElsewhere = store.getInt("coins"); }).join();
+    }));
+    EXPECT_EQ(seenElsewhere, 500);
+    EXPECT_EQ(store.getInt("coins"), 200);
+
+    const auto interrupted = [&] {
+        store.setInt("coins", 0);
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(store.together(interrupted), std::runtime_error);
+    EXPECT_EQ(store.getInt("coins"), 200);
+
+    store.open(folder);
+    EXPECT_EQ(store.getInt("coins"), 200);
+    EXPECT_EQ(store.getInt("toy"), 4);
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
@@ -119,23 +185,59 @@ TEST_F(StoreTest, EachDamagedFileIsKeptAsideAndTheStoreStartsFresh) {
     EXPECT_GT(fs::file_size(folder / "settings.db.damaged-2"), 4096);
 }
 
-TEST_F(StoreTest, AnUnusableFolderIsAnErrorAndAFullDiskIsOnlyLogged) {
+TEST_F(StoreTest, AStoreMadeByHandIsKeptAsideWithItsJournalAndTheStoreStartsFresh) {
+    for (const HandMadeStore& made : brisquel::kHandMadeStores) {
+        SCOPED_TRACE(made.name);
+        fs::remove_all(folder);
+        log.clear();
+        brisquel::makeStore(folder, made.sql);
+        EXPECT_EQ(brisquel::quickCheck(folder), "ok");
+
+        store.open(folder);
+        EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr(made.tellTale),
+                                           HasSubstr("kept as " + file.string() + ".damaged-1, starting afresh"))));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_TRUE(fs::exists(file.string() + ".damaged-1" + suffix)) << suffix;
+        }
+        EXPECT_EQ(store.getInt("gCoin"), 0);
+        store.setInt("gCoin", 5);
+        store.open(folder);
+        EXPECT_EQ(store.getInt("gCoin"), 5);
+        EXPECT_EQ(log.size(), 1u);
+        store.close();
+    }
+}
+
+TEST_F(StoreTest, AnUnusableFolderIsAnError) {
     store.open(folder);
     EXPECT_THROW(Store().open(file / "below"), std::runtime_error);
+}
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit none{0, room.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-    store.setInt("refused", 1);
-    setrlimit(RLIMIT_FSIZE, &room);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("refused")));
-    EXPECT_EQ(store.getInt("refused"), 1);
+TEST_F(StoreTest, AFullDiskRefusesAWriteOrAGroupWholeAndEachIsLoggedOnce) {
+    store.open(folder);
+    store.setInt("coins", 500);
+    bool isStored = true;
+    withFullDisk([&] {
+        store.setInt("refused", 1);
+        isStored = store.together([&] {
+            store.setInt("coins", 200);
+            store.setInt("toy", 4);
+        });
+    });
+    EXPECT_FALSE(isStored);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot store \"refused\": "),
+                                 HasSubstr("cannot store \"coins\", \"toy\" together: ")));
+    const auto expectUnchanged = [this] {
+        EXPECT_EQ(store.getInt("refused"), 0);
+        EXPECT_EQ(store.getInt("coins"), 500);
+        EXPECT_EQ(store.getInt("toy"), 0);
+    };
+    expectUnchanged();
 
     store.setInt("later", 2);
     store.open(folder);
     EXPECT_EQ(store.getInt("later"), 2);
+    expectUnchanged();
 }
 
 }  // namespace

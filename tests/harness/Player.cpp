@@ -11,6 +11,7 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/Store.h"
 #include "entry/Entry.h"
+#include "tests/harness/StoreFiles.h"
 
 namespace brisquel {
 namespace {
@@ -138,6 +139,16 @@ void Player::followCover() {
 
 void Player::launch() {
     kill();
+    start();
+}
+
+void Player::launchOn(const std::filesystem::path& folder) {
+    kill();
+    copyStore(folder, dataFolder_);
+    start();
+}
+
+void Player::start() {
     Store::get().open(dataFolder_);
     resetProcessState();
     entry::start();

@@ -43,6 +43,8 @@ public:
 
     /// Starts the app, or kills it and starts it again on the same store. The splash is showing afterwards.
     void launch();
+    /// Kills the app, puts the store files that `folder` holds in place of its own, and starts it again.
+    void launchOn(const std::filesystem::path& folder);
     /// Launches and waits until the main menu takes input.
     void launchToMenu();
     /// Taps a button of the main menu and waits until the game behind it takes input.
@@ -150,6 +152,7 @@ private:
     class FakeSpeaker;
 
     void kill();
+    void start();
     /// Sends the game to the background or brings it back, as the player and the videos have it.
     void followCover();
 

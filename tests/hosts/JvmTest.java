@@ -61,14 +61,12 @@ public class JvmTest {
         expect("exitGame", callAfter(Fingers::pressBack));
         engine.get();
 
+        // Android makes the activity anew in a process that lives on, after exitGame or in the background.
         main.IsReviewDone(true);
-        main.soundOn();
-        try {
-            Engine.run(dataFolder, assetFolder, 135, 240);
-            throw new AssertionError("the engine ran twice");
-        } catch (IllegalStateException refusal) {
-            expect("the engine runs once in a process", refusal.getMessage());
-        }
+        engine = startEngine();
+        expect("openLink", callAfter(tapRate));
+        Engine.stop();
+        engine.get();
     }
 
     static void crossesTheBridgeBothWays() throws Exception {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "tests/harness/GameTest.h"
+#include "tests/harness/StoreFiles.h"
 #include "tests/harness/WaterMoves.h"
 #include "tests/whole/Grownup.h"
 #include "tests/whole/Keys.h"
@@ -70,6 +71,28 @@ TEST_P(DamagedStoreTest, EveryGameCanStillBePlayedToItsResult) {
 INSTANTIATE_TEST_SUITE_P(, DamagedStoreTest, testing::Range(0, kKinds + kMixtures), [](const auto& run) {
     return run.param < kKinds ? kDamages[run.param].first : format("Mixture%d", run.param - kKinds + 1);
 });
+
+class HandMadeStoreTest : public GameTest, public testing::WithParamInterface<HandMadeStore> {};
+
+TEST_P(HandMadeStoreTest, IsKeptAsideWithAMessageAndTheGameStartsAfresh) {
+    const std::filesystem::path madeFolder = dataFolder() / "made";
+    makeStore(madeFolder, GetParam().sql);
+    launchOn(madeFolder);
+    EXPECT_THAT(std::exchange(recorded.errors, {}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(GetParam().tellTale),
+                                                    testing::HasSubstr("settings.db.damaged-1, starting afresh"))));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "settings.db.damaged-1"));
+    waitUntil([] { return Director::get().isChangingScene(); });
+    waitForInput();
+    EXPECT_TRUE(showsText("500"));
+
+    launchToMenu();
+    EXPECT_EQ(store().getInt("gCoin"), 500);
+    EXPECT_TRUE(showsText("500"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandMadeStoreTest, testing::ValuesIn(kHandMadeStores),
+                         [](const auto& made) { return made.param.name; });
 
 }  // namespace
 }  // namespace brisquel

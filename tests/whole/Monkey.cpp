@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Classes/NativeAdNetwork.h"
 #include "Classes/Stored.h"
 #include "entry/Entry.h"
 #include "tests/whole/Errands.h"
@@ -12,6 +13,22 @@ namespace {
 
 /// A popup that is shrinking away may share the screen with the next for this long.
 constexpr double kLongestOverlap = 1;
+/// Input may be off for this long: the longest chain that runs by itself, from a deal to the rate-us popup, and the 5 s
+/// that input may take to come back after it.
+constexpr double kLongestLock = 12;
+
+bool isInRunningScene(const Node* node) {
+    while (node && node->parent()) node = node->parent();
+    return node && node == Director::get().scene();
+}
+
+/// A video that plays must be able to pay: somebody still on the screen waits for it.
+void requireVideoCanPay(const Player& player) {
+    if (!player.isVideoPlaying() || !player.videoCoversGame) return;
+    const NativeAdNetwork::Request& request = NativeAdNetwork::getInstance()->request;
+    const auto owner = request.owner.lock();
+    if (!request.onResult || !isInRunningScene(owner.get())) throw std::runtime_error("a video plays for nobody");
+}
 
 /// A result overlay must not celebrate a level that a restart would ask for again, nor count one twice.
 void requireWinIsStored(const Places& places) {
@@ -34,7 +51,7 @@ bool looksLikeButton(const Sprite* sprite) {
 void Monkey::burst(double seconds) {
     ledger_ = Ledger();
     const double start = player_.now();
-    lastInOrder_ = start;
+    lastInOrder_ = lastInput_ = start;
     const Deed craze = std::array{&Monkey::pressBack, &Monkey::tapWithBothFingers, &Monkey::drag}[below(3)];
     for (; player_.now() - start < seconds; ++deeds_) {
         const Places places = placesShown();
@@ -54,6 +71,12 @@ void Monkey::lookAround() {
     requireWinIsStored(places);
     if (belongTogether(places)) lastInOrder_ = player_.now();
     if (player_.now() - lastInOrder_ > kLongestOverlap) throw std::runtime_error("these do not belong together");
+    requireVideoCanPay(player_);
+    if (Director::get().input().isEnabled() || player_.isVideoPlaying() || Director::get().isChangingScene() ||
+        places.back() == Place::Splash) {
+        lastInput_ = player_.now();
+    }
+    if (player_.now() - lastInput_ > kLongestLock) throw std::runtime_error("input has stayed off");
 }
 
 Monkey::Deed Monkey::anyDeed() {

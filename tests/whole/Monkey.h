@@ -56,6 +56,7 @@ private:
     std::array<std::optional<Vec2>, kFingers> fingers_;
     std::set<Places> visited_;
     double lastInOrder_ = 0;  ///< When the screen last showed places that belong together.
+    double lastInput_ = 0;    ///< When the game last took input, or waited on a video or a scene change.
     double secondsPlayed_ = 0;
     int deeds_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <set>
 
 #include "tools/gallery/Gallery.h"
 
@@ -11,10 +12,18 @@ void walk(const Tour& tour, const std::filesystem::path& folder, PixelSize devic
     if (!photographer.recorded.errors.empty()) throw std::runtime_error(photographer.recorded.errors.front());
 }
 
-void fillGallery(const std::filesystem::path& folder, const std::string& tourPrefix) {
+/// Every game that has a tour, in alphabetical order.
+std::set<std::string> gameNames() {
+    std::set<std::string> names;
+    for (const Tour* tour : Tour::all()) names.insert(tour->name);
+    return names;
+}
+
+/// Walks the tours of one game, or of all of them if `game` is empty.
+void fillGallery(const std::filesystem::path& folder, const std::string& game) {
     std::filesystem::create_directories(folder);
     for (const Tour* tour : Tour::all()) {
-        if (!tour->name.starts_with(tourPrefix)) continue;
+        if (!game.empty() && tour->name != game) continue;
         if (tour->kind == Tour::Sheets) {
             walk(*tour, folder, kPhone, "-sheet");
         } else {
@@ -32,8 +41,16 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gallery DIR [GAME]   write a PNG of every screen, or of one game's, into DIR\n";
         return 2;
     }
+    const std::string game = argc == 3 ? argv[2] : "";
+    const std::set<std::string> games = brisquel::gameNames();
+    if (!game.empty() && !games.contains(game)) {
+        std::cerr << "gallery: there is no game \"" << game << "\"; the games are";
+        for (const std::string& name : games) std::cerr << ' ' << name;
+        std::cerr << '\n';
+        return 2;
+    }
     try {
-        brisquel::fillGallery(argv[1], argc == 3 ? argv[2] : "");
+        brisquel::fillGallery(argv[1], game);
     } catch (const std::exception& failure) {
         std::cerr << "gallery: " << failure.what() << '\n';
         return 1;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Usage: levels.sh LEVELS SOURCES. `levels generate GAME FILE` writes FILE whole, and leaves it as it was on a failure.
+source "$(dirname "$0")/expect.sh"
+levels=$1
+sources=$2
+mkdir "$scratch/new" "$scratch/old"
+
+# Side by side, since each run generates the table afresh.
+"$levels" generate tangram "$scratch/new/TangramTable.cpp" &
+fresh=$!
+
+# A disk that fills up: files may grow to 1 KiB, and a write past that fails instead of killing the writer.
+table=$scratch/old/TangramTable.cpp
+echo 'the old table' >"$table"
+refuses 1 "cannot write $table" bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - "$levels" generate tangram "$table"
+[[ $(cat "$table") == 'the old table' ]] || fail "a failed write changed the old table"
+[[ $(ls "$scratch/old") == TangramTable.cpp ]] || fail "a failed write left a file behind: $(ls "$scratch/old")"
+
+wait "$fresh"
+cmp "$scratch/new/TangramTable.cpp" "$sources/Classes/TangramTable.cpp" || fail "the new table is not the committed one"

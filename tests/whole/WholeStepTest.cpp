@@ -1,0 +1,265 @@
+// A step that writes several keys, such as a purchase and its price, is stored whole or not at all: the disk is pulled
+// away before each of its writes in turn, or fills up in the middle of it.
+
+#include <utility>
+
+#include "tests/harness/Disk.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/PopItMoves.h"
+#include "tests/harness/StoreFiles.h"
+#include "tests/harness/TilePairMoves.h"
+#include "tests/harness/TradeMoves.h"
+#include "tests/harness/WaterMoves.h"
+
+namespace brisquel {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::map<std::string, std::string>;
+using testing::HasSubstr;
+
+constexpr Toy kToyFor300{0, 4};
+constexpr int kBoardFor300 = 8;
+constexpr int kThemes = 9;
+
+bool showsLockOn(const Player& player, const Node* box) {
+    return std::ranges::any_of(player.sprites("panel_box_lock.png"),
+                               [box](const Sprite* lock) { return lock->parent() == box; });
+}
+
+int ownedThemes() {
+    int owned = 0;
+    for (int theme = 1; theme < kThemes; ++theme) owned += Store::get().getBool(format("gWtrTheme_0_%d", theme));
+    return owned;
+}
+
+/// One step of a player, from an empty store.
+struct Step {
+    const char* name;
+    /// To where the step is one touch away.
+    std::function<void(Player&)> reach;
+    /// The touch, and the wait for what it does.
+    std::function<void(Player&)> take;
+    /// Keys that a step of their own writes in the meantime.
+    std::vector<std::string> apart = {};
+
+    // Of a purchase only
+    const char* balance = "";
+    std::function<bool()> isOwned = {};
+    std::function<bool(Player&)> showsOwned = {};
+};
+
+const Step kToyBoughtWithCoins{
+    .name = "ToyBoughtWithCoins",
+    .reach =
+        [](Player& player) {
+            Store::get().setBool("isDemo", true);
+            player.launchToMenu();
+            trade::open(player);
+        },
+    .take =
+        [](Player& player) {
+            trade::tapUnlock(player, kToyFor300);
+            player.wait(0.5);
+        },
+    .balance = "gCoin",
+    .isOwned = [] { return Store::get().getInt("gPnlObj_0_4") > 0; },
+    .showsOwned = [](Player& player) { return !showsLockOn(player, trade::showToy(player, kToyFor300)); },
+};
+
+const Step kBoardBoughtWithCoins{
+    .name = "BoardBoughtWithCoins",
+    .reach =
+        [](Player& player) {
+            player.launchToMenu();
+            popit_moves::open(player);
+            player.wait(0.1);
+            popit_moves::scrollTo(player, kBoardFor300);
+        },
+    .take =
+        [](Player& player) {
+            popit_moves::tapUnlock(player, kBoardFor300);
+            player.wait(0.6);
+        },
+    .balance = "gCoin",
+    .isOwned = [] { return Store::get().getBool("gPnlPopIt_0_8"); },
+    .showsOwned =
+        [](Player& player) { return !showsLockOn(player, popit_moves::thumbnail(player, kBoardFor300)->parent()); },
+};
+
+const Step kThemeDrawnWithWaterCoins{
+    .name = "ThemeDrawnWithWaterCoins",
+    .reach =
+        [](Player& player) {
+            water_moves::launchToLevel(player, 0, 0);
+            Store::get().setInt("gCoinWtrSort", 150);
+            water_moves::openThemeChooser(player);
+        },
+    .take =
+        [](Player& player) {
+            player.tap("h_0_unlock_random_btn.png");
+            player.wait(2.5);
+        },
+    .apart = {"gWtr", "isThemeChange"},
+    .balance = "gCoinWtrSort",
+    .isOwned = [] { return ownedThemes() > 0; },
+    .showsOwned = [](Player& player) { return std::ssize(player.sprites("h_lock_btn.png")) < kThemes - 1; },
+};
+
+const Step kSteps[]{
+    kToyBoughtWithCoins,
+    kBoardBoughtWithCoins,
+    kThemeDrawnWithWaterCoins,
+    {.name = "FirstStart", .reach = [](Player&) {}, .take = [](Player& player) { player.launch(); }},
+    {.name = "TradeAccepted",
+     .reach =
+         [](Player& player) {
+             Store::get().setBool("isDemo", true);
+             player.launchToMenu();
+             trade::open(player);
+             trade::offer(player, {0, 2});
+         },
+     .take =
+         [](Player& player) {
+             trade::answer(player, kDeal);
+             player.wait(1);
+         }},
+    {.name = "PopItBonus",
+     .reach =
+         [](Player& player) {
+             player.launchToMenu();
+             popit_moves::open(player);
+             player.wait(0.1);
+             // The bonus comes with the first pop after more than half of them.
+             popit_moves::pop(player, std::ssize(popit_moves::readyBubbles(player)) / 2 + 1);
+         },
+     .take =
+         [](Player& player) {
+             popit_moves::pop(player, 1);
+             player.wait(0.1);
+         }},
+    // The tenth level of a pack earns an extra tube as well.
+    {.name = "WaterLevelEnd",
+     .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 9); },
+     .take = water_moves::winLevel,
+     .apart = {"gRateusCnt"}},
+    {.name = "TilePairLevelEnd",
+     .reach =
+         [](Player& player) {
+             tilepair::openLevel(player, 1);
+             tilepair::pairDownTo(player, 1);
+         },
+     .take = tilepair::winLevel,
+     .apart = {"gStar", "gRateusCnt"}},
+};
+
+const Step kPurchases[]{kToyBoughtWithCoins, kBoardBoughtWithCoins, kThemeDrawnWithWaterCoins};
+
+std::string nameOf(const testing::TestParamInfo<Step>& step) {
+    return step.param.name;
+}
+
+void PrintTo(const Step& step, std::ostream* out) {
+    *out << step.name;
+}
+
+/// The disk lies under the store from the first launch on.
+class WholeStepTest : public GameTest, public testing::WithParamInterface<Step> {
+protected:
+    /// Starts again on these files, and returns what the store then holds, leaving out the keys of other steps.
+    Rows launchAndRead(const fs::path& files) {
+        launchOn(files);
+        Rows rows = storeRows(dataFolder());
+        for (const std::string& key : GetParam().apart) rows.erase(key);
+        return rows;
+    }
+
+    Disk disk;
+    const fs::path emptyFolder = dataFolder() / "empty";
+};
+
+/// The keys in which the step's two ends differ, as `rows` holds them.
+std::string mixture(const Rows& rows, const Rows& undone, const Rows& whole) {
+    const auto valueIn = [](const Rows& some, const std::string& key) {
+        const auto row = some.find(key);
+        return row == some.end() ? std::string("nothing") : row->second;
+    };
+    Rows keys = undone;
+    keys.insert(whole.begin(), whole.end());
+    std::string text;
+    for (const auto& [key, value] : keys) {
+        const std::string before = valueIn(undone, key);
+        const std::string after = valueIn(whole, key);
+        if (before == after) continue;
+        const std::string now = valueIn(rows, key);
+        text += format("\n  %s = %s (%s)", key.c_str(), now.c_str(),
+                       now == before  ? "as before"
+                       : now == after ? "as after"
+                                      : ("neither " + before + " nor " + after).c_str());
+    }
+    return text;
+}
+
+using KillTest = WholeStepTest;
+
+TEST_P(KillTest, AKillBeforeAnyOfItsWritesLeavesTheStepWholeOrUndone) {
+    const Step& step = GetParam();
+    step.reach(*this);
+    const Rows reached = storeRows(dataFolder());
+    disk.copyBeforeEachWrite(dataFolder(), dataFolder() / "kills");
+    step.take(*this);
+    const std::vector<fs::path> kills = disk.stopCopying();
+    ASSERT_NE(storeRows(dataFolder()), reached) << "the step has stored nothing";
+    const fs::path end = dataFolder() / "end";
+    copyStore(dataFolder(), end);
+
+    // A restart repeats the steps of every launch, which a first start that was cut short has still to finish.
+    const Rows undone = launchAndRead(kills.at(0));
+    const Rows whole = launchAndRead(end);
+    for (const fs::path& kill : kills) {
+        const Rows rows = launchAndRead(kill);
+        EXPECT_TRUE(rows == undone || rows == whole)
+            << "killed before write " << kill.filename() << ":" << mixture(rows, undone, whole);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillTest, testing::ValuesIn(kSteps), nameOf);
+
+using FullDiskTest = WholeStepTest;
+
+TEST_P(FullDiskTest, APurchaseThatTheDiskRefusesIsNeitherPaidForNorShownAsOwned) {
+    const Step& purchase = GetParam();
+    fs::create_directories(emptyFolder);
+    // With room for more writes each time, until the disk takes the whole purchase.
+    for (int room = 0; room < 100; ++room) {
+        SCOPED_TRACE(format("the disk is full after %d writes", room));
+        launchOn(emptyFolder);
+        purchase.reach(*this);
+        const int balance = store().getInt(purchase.balance);
+        disk.fillAfter(room);
+        purchase.take(*this);
+        disk.makeRoom();
+
+        const bool isOwned = purchase.isOwned();
+        const int paid = balance - store().getInt(purchase.balance);
+        EXPECT_EQ(isOwned, paid > 0) << "paid " << paid;
+        EXPECT_EQ(purchase.showsOwned(*this), isOwned);
+        EXPECT_TRUE(showsText(std::to_string(balance - paid)));
+        EXPECT_LE(recorded.errors.size(), 1u);
+        for (const std::string& error : recorded.errors) EXPECT_THAT(error, HasSubstr("full"));
+        if (room == 0) {
+            EXPECT_FALSE(isOwned) << "a disk that is full from the start took the purchase";
+        }
+
+        launch();
+        EXPECT_EQ(purchase.isOwned(), isOwned) << "after a restart";
+        EXPECT_EQ(store().getInt(purchase.balance), balance - paid) << "after a restart";
+        if (std::exchange(recorded.errors, {}).empty()) return;
+    }
+    ADD_FAILURE() << "the disk never took the purchase";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::ValuesIn(kPurchases), nameOf);
+
+}  // namespace
+}  // namespace brisquel
