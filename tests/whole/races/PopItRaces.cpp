@@ -50,17 +50,13 @@ constexpr Vec2 kNowhere{-500, -500};
 
 Act onDesign(int board) {
     return Act::tapAt([board](const Player& player) {
-        if (!player.find<PAPopIt>()) return kNowhere;
-        return Player::pointOf(thumbnail(player, board));
+        return player.find<PAPopIt>() ? Player::pointOf(thumbnail(player, board)) : kNowhere;
     });
 }
 
 Act onUnlock(int board) {
-    return Act::tapAt([board](const Player& player) {
-        if (!player.find<PAPopIt>()) return kNowhere;
-        const Node* box = thumbnail(player, board)->parent();
-        return Player::pointIn(box, {box->width() / 2, -10});
-    });
+    return Act::tapAt(
+        [board](const Player& player) { return player.find<PAPopIt>() ? unlockButtonOf(player, board) : kNowhere; });
 }
 
 Act onBubble() {
@@ -70,13 +66,15 @@ Act onBubble() {
     });
 }
 
+using Promise = std::function<void(Player&, const Before&)>;
+
 /// A button and what its press promises once everything has settled.
 struct Button {
     std::string name;
     Act act;
     double window;   ///< From the tap to the end of what it starts.
     int board = -1;  ///< The board that it may have the screen play.
-    std::function<void(Player&, const Before&)> promise = {};
+    Promise promise = {};
 };
 
 Act onSetting(Vec2 point) {
@@ -120,8 +118,7 @@ void keepsTheBooks(Player& player, const Balances& balancesBefore, const Before&
     }
     EXPECT_TRUE(boards.contains(whichSubLevel)) << "board " << whichSubLevel << " was never chosen";
 
-    const PAPopIt* game = player.find<PAPopIt>();
-    if (!game) return;
+    if (!player.find<PAPopIt>()) return;
     if (player.find<LCPopIt>()) {
         EXPECT_TRUE(readyBubbles(player).empty()) << "the overlay lies over a board that is not finished";
         EXPECT_TRUE(player.shows(format("obj_%d.png", popit::board(whichSubLevel).design)))
@@ -156,8 +153,6 @@ void unlockedByItsVideo(Player& player, const Before& before) {
         EXPECT_TRUE(owns(kForVideo)) << "the video paid nothing";
     }
 }
-
-using Promise = std::function<void(Player&, const Before&)>;
 
 /// A race of two acts, its promises and the books checked after it. Every race starts on board 0.
 Race race(const std::string& where, Places at, const Button& press, const Button& overlap,
