@@ -79,7 +79,11 @@ void PAPopIt::expectBoard(int board) {
 }
 
 void PAPopIt::rebuildBoard(int board) {
+    // A finished board stays under its overlay, which offers that board again.
+    if (hasEnded) return;
+    // What was still to come on the old board ends with it.
     unschedule(kFlipTimer);
+    unschedule(kLevelEndTimer);
     counter.plate->setOpacity(kNoBonusPaid);
     boardSprite->removeFromParent();
     for (Sprite* bubble : bubbles) bubble->removeFromParent();
@@ -178,6 +182,7 @@ void PAPopIt::endLevel() {
     // Settings opened since the last pop would share the overlay's touches, and unlock the board under it on closing.
     if (isPushScene) return scheduleOnce(kLevelEndTimer, 0.3f, [this] { endLevel(); });
     logDebug("Level Clear");
+    hasEnded = true;
     isPushScene = true;
     addChild(LCPopIt::create(), kOverlayZ);
 }

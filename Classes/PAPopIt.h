@@ -61,7 +61,8 @@ private:
 
     int boardDesign = 0;
     int bubbleCount = 0;
-    int popCount = 0;  ///< Counts on through the second side.
+    int popCount = 0;       ///< Counts on through the second side.
+    bool hasEnded = false;  ///< The level-complete overlay is open over this board.
     Sprite* boardSprite = nullptr;
     std::shared_ptr<Texture> expectedPicture;  ///< Held so that it loads while the press that asks for it plays.
     std::vector<Sprite*> bubbles;

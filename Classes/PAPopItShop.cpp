@@ -79,7 +79,6 @@ void PAPopIt::onTouchesEnded(const Touch&) {
 void PAPopIt::switchTab(int tab) {
     shop.switchTo(tab);
     const int board = tab * kBoardsPerTab;
-    whichSubLevel = board;
     expectBoard(board);
     shop.highlight(tab)->run(
         sequence(scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1), call([this, board] { rebuildBoard(board); }), wait(0.3f)));
@@ -95,8 +94,9 @@ void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
 void PAPopIt::buy(int board) {
     const int price = priceOf(board);
     if (price == 0) {
-        // A video that is under way belongs to the board that asked for it.
-        if (isAwaitingVideo(this)) return;
+        // A screen that is on its way home could not take the video's result.
+        if (!homeButton->isIdle()) return;
+        // A request still under way gives way to this one, and pays nothing.
         releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();

@@ -63,8 +63,11 @@ void poll() {
 
 bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult) {
     if (!Rewards_Ads_Valable) return false;
-    giveUp();
     NativeAdNetwork& service = videos();
+    // An end that has come in since the last poll, as after a video that covered the game, answers its own request
+    // before this one takes over.
+    if (const auto asker = service.request.owner.lock(); asker && isAwaitingVideo(asker.get())) poll();
+    giveUp();
     service.request = {owner->weak_from_this(), std::move(onResult)};
     owner->scheduleEveryFrame(kPoll, poll);
     owner->scheduleOnce(kWait, kLongestVideoWait, [] {

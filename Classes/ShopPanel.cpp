@@ -115,6 +115,9 @@ void ShopPanel::warnOfMissingCoins() {
 }
 
 void ShopPanel::noteTouch() {
+    // Each touch starts within the slop, one that carries on a drag which an earlier touch began included.
+    hasLeftSlop_ = false;
+    travel_ = {};
     if (isDragged_) previousTouchX_ = location.x;
 }
 

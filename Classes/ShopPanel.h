@@ -50,7 +50,8 @@ public:
     /// Floats "Not Enough Coins!!!" up from the panel.
     void warnOfMissingCoins();
 
-    /// Call at the start of every touch, so that a second finger does not count as a swipe.
+    /// Call at the start of every touch, so that a second finger does not count as a swipe and every touch starts
+    /// within the slop.
     void noteTouch();
     /// Starts the drag if `location` lies on the strip.
     void startDragIfTouched();

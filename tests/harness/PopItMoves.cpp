@@ -96,9 +96,13 @@ void scrollTo(Player& player, int board) {
     throw std::runtime_error(format("cannot scroll to pop-it board %d", board));
 }
 
-void tapUnlock(Player& player, int board) {
+Vec2 unlockButtonOf(const Player& player, int board) {
     const Node* box = thumbnail(player, board)->parent();
-    player.tap(Player::pointIn(box, {box->width() / 2, -10}));
+    return Player::pointIn(box, {box->width() / 2, -10});
+}
+
+void tapUnlock(Player& player, int board) {
+    player.tap(unlockButtonOf(player, board));
 }
 
 void choose(Player& player, int board) {

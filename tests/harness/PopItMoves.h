@@ -28,6 +28,8 @@ Sprite* thumbnail(const Player& player, int board);
 void tapTab(Player& player, int tab);
 /// Switches tabs if need be, and drags the strip until the board's box is on the screen.
 void scrollTo(Player& player, int board);
+/// The button under the box of a locked board.
+Vec2 unlockButtonOf(const Player& player, int board);
 /// Taps the button under the box of a locked board, and does not wait.
 void tapUnlock(Player& player, int board);
 /// Scrolls to a board, unlocks it with coins or a video if need be, and waits until it is the one being played.

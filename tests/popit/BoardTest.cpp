@@ -74,6 +74,47 @@ TEST_F(BoardTest, TheOverlayWaitsForSettingsOpenedAfterTheLastPop) {
     EXPECT_FALSE(find<Setting>());
 }
 
+// The board that the shop builds and the level end of the board just popped: whichever lands first takes the screen,
+// and the other step dies with the board that it was for.
+TEST_F(BoardTest, AShopChoiceInTheSecondAfterTheLastPopEitherReplacesTheBoardOrComesTooLate) {
+    struct Choice {
+        const char* name;
+        std::function<void(Player&)> make;
+        double afterLastPop;
+        int replacement;  ///< The board that plays next, or -1 if the overlay opens.
+    };
+    const Choice choices[]{
+        {"a design, landing before the end", [](Player& player) { player.tap(thumbnail(player, 1)); }, 0.1, 1},
+        {"a tab, landing before the end", [](Player& player) { tapTab(player, 1); }, 0.1, 25},
+        {"a design, landing after the end", [](Player& player) { player.tap(thumbnail(player, 1)); }, 0.8, -1},
+        {"a tab, landing after the end", [](Player& player) { tapTab(player, 1); }, 0.9, -1},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        relaunch();
+        const int start = coins();
+        popSide(*this);
+        popSide(*this);
+        const int paid = coins() - start;
+        EXPECT_EQ(paid, store().getInt("gCoinWon"));
+        wait(choice.afterLastPop);
+        choice.make(*this);
+        wait(3);
+        EXPECT_EQ(coins(), start + paid);
+        if (choice.replacement >= 0) {
+            EXPECT_FALSE(find<LCPopIt>());
+            EXPECT_TRUE(showsBoard(choice.replacement));
+            EXPECT_EQ(readyCount(), std::ssize(popit::board(choice.replacement).bubbles));
+            continue;
+        }
+        ASSERT_TRUE(find<LCPopIt>());
+        EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
+        keepPlaying(*this);
+        EXPECT_TRUE(showsBoard(0));
+        EXPECT_EQ(readyCount(), std::ssize(popit::board(0).bubbles));
+    }
+}
+
 TEST_F(BoardTest, TheOverlayIgnoresTheBackKeyAtFirstAndThenLeavesAtOnce) {
     popSide(*this);
     popSide(*this);

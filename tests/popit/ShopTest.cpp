@@ -80,6 +80,58 @@ TEST_F(ShopTest, AVideoUnlocksTheBoardThatStartedIt) {
     finishVideo(true);
     EXPECT_TRUE(showsBoard(4));
     EXPECT_FALSE(owns(0, 5));
+
+    finishVideo(true);  // The second press asks for a video of its own once the first has ended.
+    EXPECT_TRUE(owns(0, 5));
+    EXPECT_TRUE(showsBoard(5));
+}
+
+TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesign) {
+    videoCoversGame = false;  // A slow host, whose first video never comes up, leaving the shop in front.
+    scrollTo(*this, 5);
+    const auto videosAskedFor = [this] { return std::ranges::count(recorded.hostCalls, "showRewardAd"); };
+    tapUnlock(*this, 4);
+    wait(1);
+    tapUnlock(*this, 5);
+    wait(0.6);
+    EXPECT_EQ(videosAskedFor(), 2);
+
+    finishVideo(true);  // The first video's end, which nobody waits for any more.
+    wait(0.5);
+    EXPECT_FALSE(owns(0, 4));
+    EXPECT_TRUE(showsBoard(0));
+    finishVideo(true);
+    EXPECT_TRUE(owns(0, 5));
+    EXPECT_TRUE(showsBoard(5));
+    EXPECT_FALSE(owns(0, 4));
+}
+
+TEST_F(ShopTest, AFingerThatTremblesWithinTheSlopLeavesTheStripWhereItIs) {
+    const Vec2 grip = pointOf(thumbnail(*this, 4));  // A locked design, which a touch on its picture does not press.
+    const auto tremble = [&] {
+        touchDown(grip);
+        for (const Vec2 way : {Vec2(-1, 0), Vec2(-9, 6), Vec2(-17, 0), Vec2(-4, -3)}) {
+            touchMove(grip + way);
+            waitFrames(1);
+        }
+        touchUp(grip);
+        waitFrames(1);
+    };
+    const float rest = stripX(4);
+    tremble();
+    EXPECT_EQ(stripX(4), rest);
+
+    // Past the slop the strip catches up with the finger, and the next touch starts within the slop again.
+    touchDown(grip);
+    for (const float way : {-10.0f, -19.0f, -40.0f}) {
+        touchMove(grip + Vec2(way, 0));
+        waitFrames(1);
+    }
+    touchUp(grip + Vec2(-40, 0));
+    waitFrames(1);
+    EXPECT_EQ(stripX(4), rest - 40);
+    tremble();
+    EXPECT_EQ(stripX(4), rest - 40);
 }
 
 TEST_F(ShopTest, ATabSwitchDoesNotRedirectASelection) {

@@ -1,9 +1,300 @@
+// The pop-it board, its settings popup and its level-complete overlay: each button pressed, and then each other
+// button, the back key, a second finger on the same button or a trip away.
+
+#include "Classes/LCPopIt.h"
+#include "Classes/PAPopIt.h"
+#include "Classes/PopItTable.h"
+#include "Classes/Setting.h"
+#include "Classes/Stored.h"
+#include "tests/harness/PopItMoves.h"
 #include "tests/whole/Races.h"
 
 namespace brisquel::races {
+namespace {
+
+using enum Place;
+using namespace popit_moves;
+using testing::AnyOf;
+
+// Designs that lie side by side on the strip once it shows the first one that is for sale.
+constexpr int kOwned = 7;
+constexpr int kForCoins = 8;
+constexpr int kForVideo = 10;
+constexpr int kAlsoForVideo = 11;
+constexpr int kFirstOfSecondTab = popit::kBoardsPerTab;
+constexpr int kPrice = 300;
+
+bool isForCoins(int board) {
+    constexpr std::array kItemsForSale{0, 1, 8, 9, 12, 13, 16, 17};
+    return std::ranges::count(kItemsForSale, board % popit::kBoardsPerTab) > 0;
+}
+
+bool owns(int board) {
+    return stored::popItOwned(board / popit::kBoardsPerTab, board % popit::kBoardsPerTab).get();
+}
+
+int videosAskedFor(const Player& player) {
+    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, "showRewardAd"));
+}
+
+/// What the store and the host had seen just before the press.
+struct Before {
+    std::array<bool, popit::kBoardCount> owned{};
+    int coinsWon = 0;
+    int videos = 0;
+    int board = 0;
+};
+
+/// A point that lies on nothing, for a button that has gone with its screen.
+constexpr Vec2 kNowhere{-500, -500};
+
+Act onDesign(int board) {
+    return Act::tapAt([board](const Player& player) {
+        return player.find<PAPopIt>() ? Player::pointOf(thumbnail(player, board)) : kNowhere;
+    });
+}
+
+Act onUnlock(int board) {
+    return Act::tapAt(
+        [board](const Player& player) { return player.find<PAPopIt>() ? unlockButtonOf(player, board) : kNowhere; });
+}
+
+Act onBubble() {
+    return Act::tapAt([](const Player& player) {
+        const auto ready = readyBubbles(player);
+        return ready.empty() || !player.find<PAPopIt>() ? kNowhere : Player::pointOf(ready.front());
+    });
+}
+
+using Promise = std::function<void(Player&, const Before&)>;
+
+/// A button and what its press promises once everything has settled.
+struct Button {
+    std::string name;
+    Act act;
+    double window;   ///< From the tap to the end of what it starts.
+    int board = -1;  ///< The board that it may have the screen play.
+    Promise promise = {};
+};
+
+Act onSetting(Vec2 point) {
+    return Act::tapAt([point](const Player& player) {
+        const Setting* popup = player.find<Setting>();
+        return popup ? Player::pointIn(popup, point) : kNowhere;
+    });
+}
+
+/// The shop's lock over a design, wherever its strip is.
+bool showsLocked(const Player& player, int board) {
+    const Node* box = thumbnail(player, board)->parent();
+    return std::ranges::any_of(player.findAll<Sprite>(), [box](const Sprite* sprite) {
+        return sprite->parent() == box && sprite->picture() == "panel_box_lock.png" && sprite->scale().x > 0;
+    });
+}
+
+const Label* coinLabel(const Player& player) {
+    for (const Label* label : player.findAll<Label>()) {
+        const auto* plate = dynamic_cast<const Sprite*>(label->parent());
+        if (plate && plate->picture() == "coin_btn.png") return label;
+    }
+    return nullptr;
+}
+
+/// What holds after every pop-it race: coins and designs change only as the screen showed, the counter and the shop
+/// show what the store holds, and an overlay lies over the board that it praises.
+void keepsTheBooks(Player& player, const Balances& balancesBefore, const Before& before, const std::set<int>& boards) {
+    int newForCoins = 0;
+    int newForVideos = 0;
+    for (int board = 0; board < popit::kBoardCount; ++board) {
+        if (owns(board) && !before.owned[board]) ++(isForCoins(board) ? newForCoins : newForVideos);
+    }
+    EXPECT_LE(newForCoins, 1);
+    EXPECT_LE(newForVideos, videosAskedFor(player) - before.videos) << "a design was unlocked without its video";
+    const int coinsWon = stored::coinsWon.get();
+    const int bonus = stored::coins.get() - balancesBefore.at("gCoin") + kPrice * newForCoins;
+    EXPECT_THAT(bonus, AnyOf(0, 25, 50, 75)) << "coins came or went that no pop paid and no design cost";
+    if (bonus > 0) {
+        EXPECT_THAT(bonus, AnyOf(coinsWon, coinsWon - before.coinsWon));
+    }
+    EXPECT_TRUE(boards.contains(whichSubLevel)) << "board " << whichSubLevel << " was never chosen";
+
+    if (!player.find<PAPopIt>()) return;
+    if (player.find<LCPopIt>()) {
+        EXPECT_TRUE(readyBubbles(player).empty()) << "the overlay lies over a board that is not finished";
+        EXPECT_TRUE(player.shows(format("obj_%d.png", popit::board(whichSubLevel).design)))
+            << "keep playing would open another board than the one finished";
+        EXPECT_TRUE(player.showsText(format("Earned:    +%d", coinsWon)));
+        return;
+    }
+    ASSERT_TRUE(coinLabel(player));
+    EXPECT_EQ(coinLabel(player)->text(), std::to_string(stored::coins.get()));
+    for (int board = 0; board < popit::kBoardCount; ++board) {
+        EXPECT_EQ(showsLocked(player, board), !owns(board) && board != whichSubLevel) << "design " << board;
+    }
+}
+
+void endsOnTheMenu(Player&, const Before&) {
+    EXPECT_EQ(placesShown(), Places{Menu});
+}
+
+/// Unless the screen has gone home, which may end the press before it buys.
+void boughtForCoins(Player&, const Before& before) {
+    EXPECT_FALSE(before.owned[kForCoins]);
+    if (placesShown() != Places{Menu}) {
+        EXPECT_TRUE(owns(kForCoins));
+    }
+}
+
+/// Unless the screen was on its way home, when no video may start.
+void unlockedByItsVideo(Player& player, const Before& before) {
+    const int asked = videosAskedFor(player) - before.videos;
+    EXPECT_LE(asked, 1);
+    if (asked > 0 || placesShown() != Places{Menu}) {
+        EXPECT_TRUE(owns(kForVideo)) << "the video paid nothing";
+    }
+}
+
+/// A race of two acts, its promises and the books checked after it. Every race starts on board 0.
+Race race(const std::string& where, Places at, const Button& press, const Button& overlap,
+          std::function<void(Player&)> prepare, Promise also = {}) {
+    const auto before = std::make_shared<Before>();
+    const std::set<int> boards{0, press.board, overlap.board};
+    return {where + ": " + press.name + ", " + overlap.name,
+            std::move(at),
+            press.act,
+            overlap.act,
+            press.window,
+            [=](Player& player) {
+                if (prepare) prepare(player);
+                for (int board = 0; board < popit::kBoardCount; ++board) before->owned[board] = owns(board);
+                before->coinsWon = stored::coinsWon.get();
+                before->videos = videosAskedFor(player);
+                before->board = whichSubLevel;
+            },
+            [=](Player& player, const Balances& balances) {
+                keepsTheBooks(player, balances, *before, boards);
+                if (press.promise) press.promise(player, *before);
+                if (also) also(player, *before);
+            }};
+}
+
+/// Each button pressed, then each other button, the back key, the same button with a second finger, and a trip away.
+void crossAll(std::vector<Race>& rows, const std::string& where, const Places& at, const std::vector<Button>& buttons,
+              const std::function<void(Player&)>& prepare) {
+    const Button back{"back", Act::back(), 0};
+    const Button away{"away", Act::away(), 0};
+    for (const Button& press : buttons) {
+        for (const Button& overlap : buttons) {
+            rows.push_back(race(where, at, press, overlap, prepare));
+            if (&overlap == &press) rows.back().name = where + ": " + press.name + ", same again";
+        }
+        rows.push_back(race(where, at, press, back, prepare));
+        rows.push_back(race(where, at, press, away, prepare));
+    }
+}
+
+/// The strip moved on to show owned, for-coins and for-video designs side by side.
+void showTheShop(Player& player) {
+    scrollTo(player, kForCoins);
+    scrollTo(player, kAlsoForVideo);
+}
+
+void popAllButOne(Player& player) {
+    popSide(player);
+    player.waitUntil([&] { return !readyBubbles(player).empty(); });
+    pop(player, std::ssize(readyBubbles(player)) - 1);
+    showTheShop(player);
+}
+
+/// The next pop pays the first side's bonus.
+void popToTheBonus(Player& player) {
+    pop(player, std::ssize(readyBubbles(player)) / 2 + 1);
+    showTheShop(player);
+}
+
+void slowHost(Player& player) {
+    player.videoCoversGame = false;
+    showTheShop(player);
+}
+
+/// With `forCoins` false, no design for coins: the ledger cannot tell a price from a bonus paid in the same race.
+std::vector<Button> boardButtons(const std::string& bubble, double bubbleWindow, bool forCoins = true) {
+    std::vector<Button> buttons{
+        {"home", Act::tap("home_btn.png"), 0.4, -1, endsOnTheMenu},
+        {"tab", Act::tap("p_obj_icon_2.png"), 0.6, kFirstOfSecondTab},
+        {"owned design", onDesign(kOwned), 0.4, kOwned},
+        {"design for coins", onUnlock(kForCoins), 0.4, -1, boughtForCoins},
+        {"design for a video", onUnlock(kForVideo), 0.4, kForVideo, unlockedByItsVideo},
+        {bubble, onBubble(), bubbleWindow},
+    };
+    if (!forCoins) std::erase_if(buttons, [](const Button& button) { return button.name == "design for coins"; });
+    return buttons;
+}
+
+/// The popup takes taps once its buttons have come in.
+void waitForButtons(Player& player) {
+    player.wait(0.5);
+}
+
+void soundSwitchedOnce(Player&, const Before&) {
+    EXPECT_FALSE(stored::sound.get());
+}
+
+void hapticsSwitchedOnce(Player&, const Before&) {
+    EXPECT_FALSE(stored::vibration.get());
+}
+
+void backOnTheBoard(Player&, const Before&) {
+    EXPECT_EQ(placesShown(), Places{PopIt});
+}
+
+std::vector<Button> settingsButtons() {
+    return {
+        {"close", Act::tap("s_close_btn.png"), 0.5, -1, backOnTheBoard},
+        {"home", Act::tap("s_home_btn.png"), 2.4, -1, endsOnTheMenu},
+        {"sound", onSetting({519, 673}), 0.4, -1, soundSwitchedOnce},
+        {"haptics", onSetting({519, 587}), 0.4, -1, hapticsSwitchedOnce},
+        {"rate", Act::tap("s_rateus_btn.png"), 0.4},
+    };
+}
+
+void keptPlayingTheSameBoard(Player& player, const Before& before) {
+    EXPECT_EQ(placesShown(), Places{PopIt});
+    EXPECT_EQ(whichSubLevel, before.board);
+    EXPECT_EQ(std::ssize(readyBubbles(player)), std::ssize(popit::board(before.board).bubbles));
+}
+
+}  // namespace
 
 std::vector<Race> popItRaces() {
-    return {};
+    std::vector<Race> rows;
+    crossAll(rows, "pop-it", {PopIt}, boardButtons("bubble", 0.4), showTheShop);
+    crossAll(rows, "pop-it at the bonus", {PopIt}, boardButtons("paying bubble", 1.4, false), popToTheBonus);
+    crossAll(rows, "pop-it at the end", {PopIt}, boardButtons("last bubble", 1.0), popAllButOne);
+    crossAll(rows, "pop-it settings", {PopIt, Settings}, settingsButtons(), waitForButtons);
+
+    const Button keepPlaying{"keep playing", Act::tap("pop_it_btn.png"), 0.4, -1, keptPlayingTheSameBoard};
+    crossAll(rows, "pop-it won", {PopIt, PopItWon}, {keepPlaying}, {});
+    const Button back{"back", Act::back(), 0.1, -1, endsOnTheMenu};
+    for (const Button& overlap : {keepPlaying, back, Button{"away", Act::away(), 0}}) {
+        rows.push_back(race("pop-it won", {PopIt, PopItWon}, back, overlap, {}));
+    }
+
+    // The host is slow, and leaves the board in front while its video is on its way. A later video design takes over
+    // from the request, and the screen that asked stops waiting when it leaves.
+    const std::vector<Button> onTheBoard = boardButtons("bubble", 0);
+    Button forVideo = *std::ranges::find(onTheBoard, "design for a video", &Button::name);
+    forVideo.window = 1.4;
+    forVideo.promise = {};
+    const Button alsoForVideo{"other design for a video", onUnlock(kAlsoForVideo), 0.4, kAlsoForVideo};
+    const auto latestPays = [](Player&, const Before&) { EXPECT_TRUE(owns(kAlsoForVideo)); };
+    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, alsoForVideo, slowHost, latestPays));
+    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, {"the video ends", Act::videoEnds(true), 0}, slowHost,
+                        unlockedByItsVideo));
+    rows.push_back(
+        race("pop-it, slow host", {PopIt}, forVideo, {"the video fails", Act::videoEnds(false), 0}, slowHost));
+    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, {"home", Act::tap("home_btn.png"), 0}, slowHost));
+    return rows;
 }
 
 }  // namespace brisquel::races
