@@ -1,5 +1,7 @@
 #include "Classes/BubbleJigsaw.h"
 
+#include <limits>
+
 #include "Classes/Chance.h"
 #include "Classes/LCBblTangram.h"
 #include "Classes/RateUsPopup.h"
@@ -193,17 +195,23 @@ void BubbleJigsaw::startPopping() {
 }
 
 void BubbleJigsaw::popUnderFinger() {
-    const auto isHit = [](const Sprite* bubble) {
-        return bubble->opacity() == TangramPiece::kFixed && isTapped(bubble);
-    };
+    // Neighbouring bubbles' boxes overlap at their corners. On the lattice, the hexagon under the finger is the one
+    // whose middle lies nearest.
+    float nearest = std::numeric_limits<float>::max();
     for (int p = 0; p < std::ssize(pieces); ++p) {
         const auto& bubbles = pieces[p].pieceBubble;
-        if (const auto hit = std::ranges::find_if(bubbles, isHit); hit != bubbles.end()) {
+        for (int b = 0; b < std::ssize(bubbles); ++b) {
+            const Sprite* bubble = bubbles[b];
+            if (bubble->opacity() != TangramPiece::kFixed || !isTapped(bubble)) continue;
+            const Vec2 away = location - bubble->position();
+            const float distance = away.x * away.x + away.y * away.y;
+            if (distance >= nearest) continue;
+            nearest = distance;
             selectedPiece = p;
-            selectedBubble = static_cast<int>(hit - bubbles.begin());
-            return logic();
+            selectedBubble = b;
         }
     }
+    if (nearest < std::numeric_limits<float>::max()) logic();
 }
 
 void BubbleJigsaw::logic() {

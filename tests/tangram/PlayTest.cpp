@@ -198,6 +198,28 @@ TEST_F(TangramPlay, ATapThatTremblesWithinTheSlopPopsOnlyTheBubbleItLandsOn) {
     }
 }
 
+TEST_F(TangramPlay, ATapWhereTwoBubblesBoxesMeetPopsTheOneUnderTheFinger) {
+    start();
+    placePieces(*this);
+    const auto bubbles = bubblesOf(*this, 0);
+    // The corners of the shared box lie nearer one bubble or the other: each tap must pop the nearer.
+    for (const Sprite* one : bubbles) {
+        for (const Sprite* other : bubbles) {
+            const Rect a = one->boundingBox(), b = other->boundingBox();
+            const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+            const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+            if (one == other || low.x >= high.x || low.y >= high.y) continue;
+            const Vec2 inside = low + (high - low) * 0.5f + (other->position() - one->position()) * 0.05f;
+            if (!Rect{low, high - low}.contains(inside)) continue;
+            tap(pointIn(find<BubbleJigsaw>(), inside));
+            EXPECT_TRUE(other->picture().starts_with("s_")) << "the bubble nearer the finger pops";
+            EXPECT_FALSE(one->picture().starts_with("s_")) << "not its neighbour";
+            return;
+        }
+    }
+    FAIL() << "no two bubbles' boxes meet";
+}
+
 TEST_F(TangramPlay, SettingsOpenOnceDropAHeldPieceAndLeadToTheModes) {
     start();
     tap("bbl_setting_btn.png");
