@@ -147,8 +147,19 @@ void Renderer::flush() {
             ++drawCalls_;
         }
     }
+    drawnVertices_.swap(vertices_);
+    drawnBatches_.swap(batches_);
     vertices_.clear();
     batches_.clear();
+}
+
+std::vector<Renderer::DrawnBatch> Renderer::lastDrawn() const {
+    std::vector<DrawnBatch> drawn;
+    for (const Batch& batch : drawnBatches_) {
+        if (batch.texture)
+            drawn.push_back({batch.texture, {&drawnVertices_[batch.firstVertex], std::size_t(batch.vertexCount)}});
+    }
+    return drawn;
 }
 
 // There is one program and one buffer, so both stay bound for the life of the context.

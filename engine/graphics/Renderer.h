@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -22,6 +23,19 @@ struct Quad {
 /// Queues quads and commands, and hands them to GL in as few draw calls as their order allows.
 class Renderer {
 public:
+    /// A corner of a triangle: where it lands, from (-1, -1) to (1, 1) of what is drawn into, the share of the
+    /// texture there, with its top row at 0, and the premultiplied colour.
+    struct Vertex {
+        Vec2 position;
+        Vec2 texel;
+        std::array<std::uint8_t, 4> colour;
+    };
+    /// Triangles that the last flush drew with one texture.
+    struct DrawnBatch {
+        const Texture* texture;
+        std::span<const Vertex> vertices;
+    };
+
     /// Clears the window to black and from now on shows `area` of the design space in `viewport` of its pixels.
     void beginWindow(const Rect& viewport, const Rect& area);
     /// Clears `target` to (0, 0, 0, `alpha`) and from now on shows `area` of the design space in it.
@@ -38,13 +52,10 @@ public:
     void flush();
     /// How many draw calls the last flush made.
     int drawCalls() const { return drawCalls_; }
+    /// What they drew, for tools that measure drawing; valid while those textures live and until the next flush.
+    std::vector<DrawnBatch> lastDrawn() const;
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 texel;
-        std::array<std::uint8_t, 4> colour;
-    };
     /// A run of vertices with one texture, or a command.
     struct Batch {
         Texture* texture = nullptr;
@@ -58,6 +69,8 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Vertex> drawnVertices_;
+    std::vector<Batch> drawnBatches_;
     Rect viewport_;
     Rect area_;
     int drawCalls_ = 0;

@@ -57,6 +57,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& picture) {
     if (texture) return texture;
     const PixelSize pixels = Image::measure(picture);
     texture = std::make_shared<Texture>(pixels, [picture] { return Image::load(picture); });
+    texture->picture_ = picture;
     if (isLarge(pixels)) texture->largePicture_ = picture;
     return texture;
 }

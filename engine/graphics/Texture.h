@@ -37,6 +37,8 @@ public:
     ~Texture();
 
     PixelSize pixels() const { return pixels_; }
+    /// The file that the pixels come from; empty for a text or a target.
+    const std::string& picture() const { return picture_; }
     /// The size in design units.
     Vec2 size() const { return Vec2(pixels_.width, pixels_.height) / kPixelsPerUnit; }
     /// The share outside which all is transparent, as far as that is known yet.
@@ -54,6 +56,7 @@ private:
 
     PixelSize pixels_;
     std::function<Image()> paint_;
+    std::string picture_;
     std::string largePicture_;  ///< The file, if it is worth a thread.
     std::future<std::vector<Image>> decoding_;
     Detail detail_ = Detail::Full;  ///< Of what is being decoded, or else of what GL has.
