@@ -26,7 +26,7 @@ constexpr float kBoardSettled = 6;
 /// Whole seconds, so that the board's clock ticks as often in each.
 constexpr float kMeasuredSeconds = 5;
 /// Of the first measurement, on the code before frames that change nothing were left undrawn.
-constexpr double kStillBoardBefore = 1.3;
+constexpr double kStillBoardBefore = 0.97;
 
 double cpuSeconds() {
     rusage usage{};

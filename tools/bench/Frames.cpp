@@ -68,6 +68,7 @@ struct BoardFrame {
     double sdl = 0;
     double clear = 0;       ///< A frame that only clears.
     double background = 0;  ///< A frame of the background alone.
+    double unfilled = 0;    ///< Ours with nothing filled.
     double cover = 0;       ///< Of the board, in screens.
     double backgroundCover = 0;
     int drawCalls = 0;
@@ -99,9 +100,13 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     sdl.timeFrame();
 
     // The four take turns, so that whatever else the machine does falls on all alike.
-    std::vector<double> ours, theirs, clears, backgrounds;
+    std::vector<double> ours, theirs, clears, backgrounds, unfilled;
     for (auto _ : state) {
         ours.push_back(timeOf([&] { drawFrame(target); }));
+        unfilled.push_back(timeOf([&] {
+            drawFrameUnfilled(target);
+            glFinish();
+        }));
         theirs.push_back(sdl.timeFrame());
         clears.push_back(timeOf(clear));
         backgrounds.push_back(timeOf(drawBackground));
@@ -110,6 +115,7 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     frame.sdl = median(theirs);
     frame.clear = median(clears);
     frame.background = median(backgrounds);
+    frame.unfilled = median(unfilled);
     return frame;
 }
 
@@ -135,8 +141,9 @@ Reading overFillLimit(benchmark::State& state, PixelSize size) {
     const BoardFrame& frame = boardFrame(state, size);
     const double screen = (frame.background - frame.clear) / frame.backgroundCover;
     const double limit = frame.clear + frame.cover * screen;
-    return {frame.ours / limit, format("%.2f ms against %.2f ms: a clear of %.2f ms and %.2f screens at %.2f ms",
-                                       frame.ours, limit, frame.clear, frame.cover, screen)};
+    return {frame.ours / limit,
+            format("%.2f ms against %.2f ms: a clear of %.2f ms and %.2f screens at %.2f ms; %.2f ms unfilled",
+                   frame.ours, limit, frame.clear, frame.cover, screen, frame.unfilled)};
 }
 
 }  // namespace

@@ -80,12 +80,14 @@ SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batc
     }
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     for (const auto& [texture, vertices] : batches) {
-        Run& run = runs_.emplace_back(Run{textureOf(texture->picture())});
+        Run& run = runs_.emplace_back(Run{texture->picture().empty() ? nullptr : textureOf(texture->files())});
         for (const Renderer::Vertex& vertex : vertices) {
+            // A picture of a sheet comes from its place in the sheet's file.
+            const Rect place = texture->shareOfFile(static_cast<int>(vertex.layer));
             run.vertices.push_back(
                 {{(vertex.position.x + 1) / 2 * size.width, (1 - vertex.position.y) / 2 * size.height},
                  straightColour(vertex.colour),
-                 {vertex.texel.x, vertex.texel.y}});
+                 {place.origin.x + vertex.texel.x * place.size.x, place.origin.y + vertex.texel.y * place.size.y}});
         }
     }
     restoreOurContext();
@@ -117,15 +119,32 @@ double SdlFrame::timeFrame() {
     return time;
 }
 
-SDL_Texture* SdlFrame::textureOf(const std::string& picture) {
-    if (picture.empty()) return nullptr;
-    auto [entry, isNew] = textures_.try_emplace(picture);
-    if (isNew) {
-        entry->second = IMG_LoadTexture(renderer_, assetPath(picture).c_str());
-        if (!entry->second) throw std::runtime_error("SDL cannot load " + picture + ": " + IMG_GetError());
-        SDL_SetTextureBlendMode(entry->second, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry->second, SDL_ScaleModeLinear);
+SDL_Texture* SdlFrame::textureOf(const std::vector<std::string>& files) {
+    auto [entry, isNew] = textures_.try_emplace(files.front());
+    if (!isNew) return entry->second;
+    // A sheet's files are bands of one picture.
+    std::vector<SDL_Surface*> bands;
+    int width = 0;
+    int height = 0;
+    for (const std::string& file : files) {
+        SDL_Surface* loaded = IMG_Load(assetPath(file).c_str());
+        SDL_Surface* band = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        if (!band) throw std::runtime_error("SDL cannot load " + file + ": " + IMG_GetError());
+        bands.push_back(band);
+        width = std::max(width, band->w);
+        height += band->h;
     }
+    entry->second = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    int top = 0;
+    for (SDL_Surface* band : bands) {
+        const SDL_Rect place{0, top, band->w, band->h};
+        SDL_UpdateTexture(entry->second, &place, band->pixels, band->pitch);
+        top += band->h;
+        SDL_FreeSurface(band);
+    }
+    SDL_SetTextureBlendMode(entry->second, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry->second, SDL_ScaleModeLinear);
     return entry->second;
 }
 

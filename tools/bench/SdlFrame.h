@@ -13,8 +13,9 @@ struct SDL_Window;
 namespace brisquel::bench {
 
 /// SDL's own renderer, on its OpenGL ES 2 back end, drawing the triangles of one of our frames in the same batches,
-/// with textures that it loads from the same picture files. A picture that no file holds (a text, a target) is drawn
-/// as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a context of its own.
+/// with textures that it loads from the same picture files (a sheet's bands into one). A picture that no file holds (a
+/// text, a target) is drawn as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a
+/// context of its own.
 class SdlFrame {
 public:
     SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches);
@@ -28,7 +29,7 @@ public:
 private:
     struct Run;
 
-    SDL_Texture* textureOf(const std::string& picture);
+    SDL_Texture* textureOf(const std::vector<std::string>& files);
     void restoreOurContext();
 
     SDL_Window* ourWindow_ = nullptr;
