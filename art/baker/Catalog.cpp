@@ -80,8 +80,9 @@ void Catalog::gather() {
 }
 
 void Catalog::packSheets() {
-    // A sheet comes in bands of rows, files that the engine decodes side by side.
-    constexpr int kBands = 4;
+    // A large sheet comes in bands of rows, files that the engine decodes side by side.
+    constexpr int kMostBands = 4;
+    constexpr long kPixelsInABand = 2'000'000;
     std::ostringstream index;
     for (const Sheet& sheet : sheets_) {
         const std::vector<SheetLayout> layouts = layOut(sheet.size, static_cast<int>(sheet.pictures.size()));
@@ -90,7 +91,9 @@ void Catalog::packSheets() {
             const SheetLayout& layout = layouts[page];
             const std::string name = layouts.size() == 1 ? sheet.name : cat(sheet.name, "_", page + 1);
             const int rows = (layout.count + layout.columns - 1) / layout.columns;
-            const int bands = std::min(kBands, rows);
+            const long pixels = 1L * layout.count * layout.cellWidth * layout.cellHeight;
+            const int bands = std::clamp(static_cast<int>((pixels + kPixelsInABand - 1) / kPixelsInABand), 1,
+                                         std::min(kMostBands, rows));
             for (int band = 0; band < bands; ++band) {
                 const int firstRow = band * rows / bands;
                 const int lastRow = (band + 1) * rows / bands;

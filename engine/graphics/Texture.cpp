@@ -26,6 +26,8 @@ constexpr std::size_t kRoomyBytes = 48'000'000;
 constexpr std::size_t kTightBytes = 100'000'000;
 /// Up to this many pixels of the screen to a unit, only a much enlarged picture would show its finest mipmap.
 constexpr float kCoarseScreen = 0.375f * kPixelsPerUnit;
+/// The threads that decode a sheet, which leave the rest of the cores to the frames meanwhile.
+constexpr std::size_t kSheetThreads = 2;
 /// What GL is handed of a picture loaded ahead in one frame: a software driver copies it in a few milliseconds.
 constexpr std::size_t kBytesPerFrame = 6'000'000;
 /// The assets' index of sheets: a line for each picture of a sheet, with the sheet, the file of the sheet that holds
@@ -98,7 +100,7 @@ std::vector<Image> mipmapsOf(Image image) {
 
 /// The mipmaps of each layer are those that it would have as a picture of its own.
 std::vector<Image> mipmapsOfLayers(const std::vector<Image>& layers) {
-    constexpr std::size_t kShares = 4;
+    constexpr std::size_t kShares = kSheetThreads;
     std::vector<std::vector<Image>> chains(layers.size());
     std::vector<std::future<void>> shares;
     for (std::size_t share = 0; share < kShares; ++share) {
@@ -126,11 +128,20 @@ int levelsFor(PixelSize size) {
 
 /// The layers of a sheet, at their full size. Its files are decoded side by side.
 std::vector<Image> layersOf(const std::vector<std::string>& files, const std::vector<Cell>& places) {
-    std::vector<std::future<Image>> decoding;
-    for (const std::string& file : files)
-        decoding.push_back(std::async(std::launch::async, Image::load, file, Detail::Full));
     std::map<std::string, Image> wholes;
-    for (std::size_t each = 0; each < files.size(); ++each) wholes[files[each]] = decoding[each].get();
+    std::mutex wholesMutex;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> decoding;
+    for (std::size_t thread = 0; thread < kSheetThreads; ++thread) {
+        decoding.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t each; (each = next++) < files.size();) {
+                Image whole = Image::load(files[each]);
+                const std::scoped_lock lock(wholesMutex);
+                wholes[files[each]] = std::move(whole);
+            }
+        }));
+    }
+    for (auto& each : decoding) each.get();
     std::vector<Image> layers;
     for (const Cell& cell : places) {
         const Image& whole = wholes[cell.file];
@@ -351,8 +362,10 @@ bool Texture::lacksPixels() const {
 
 void Texture::startDecoding() {
     if (followsDetail_) detail_ = wantedDetail;
-    decoding_ = std::async(std::launch::async,
-                           [source = source_, detail = detail_] { return inTurn([&] { return source(detail); }); });
+    // A sheet has threads of its own, and would hold up the pictures waiting behind it in a lane.
+    decoding_ = std::async(std::launch::async, [source = source_, detail = detail_, isSheet = isLayered()] {
+        return isSheet ? source(detail) : inTurn([&] { return source(detail); });
+    });
 }
 
 Texture::Pixels Texture::takePixels() {
@@ -363,13 +376,22 @@ Texture::Pixels Texture::takePixels() {
 }
 
 void Texture::prepareLevels(Pixels pixels) {
+    const int layers = std::max(places_, 1);
+    std::vector<PixelSize> levels;
+    for (const Image& image : pixels.levels) levels.push_back({image.size.width, image.size.height / layers});
+    if (name_ == 0 || levels != levels_) allocate(levels, layers);
+    inked_ = pixels.inked;
+    if (source_) {
+        waiting_ = std::move(pixels);
+        waitingLevel_ = waitingRow_ = 0;
+    }
+}
+
+void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
     release();
     const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
-    const int layers = std::max(places_, 1);
-    for (const Image& image : pixels.levels) {
-        levels_.push_back({image.size.width, image.size.height / layers});
-        bytes_ += std::size_t{4} * image.size.width * image.size.height;
-    }
+    levels_ = levels;
+    for (const PixelSize level : levels_) bytes_ += std::size_t{4} * level.width * level.height * layers;
     glGenTextures(1, &name_);
     glBindTexture(target, name_);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -383,11 +405,6 @@ void Texture::prepareLevels(Pixels pixels) {
         glTexStorage2D(target, count, GL_RGBA8, levels_.front().width, levels_.front().height);
     }
     totalBytes += bytes_;
-    inked_ = pixels.inked;
-    if (source_) {
-        waiting_ = std::move(pixels);
-        waitingLevel_ = waitingRow_ = 0;
-    }
 }
 
 bool Texture::uploadSome(std::size_t bytes) {

@@ -91,6 +91,7 @@ private:
     void startDecoding();
     Pixels takePixels();
     void prepareLevels(Pixels pixels);
+    void allocate(const std::vector<PixelSize>& levels, int layers);
     /// Hands GL about so many bytes of the pixels that wait, and tells whether that was the last of them.
     bool uploadSome(std::size_t bytes);
     void upload();

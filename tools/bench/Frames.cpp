@@ -20,11 +20,19 @@ void holdTileOfLargestBoard(Player& player) {
     tilepair::grab(player, tilepair::tilesLeft(player).back());
 }
 
+/// Draws until the pictures loaded ahead, the tiles' sheet among them, are all there.
+void drawUntilLoaded(RenderTarget& target) {
+    do {
+        drawFrame(target);
+    } while (Texture::isLoadingAhead());
+    drawFrame(target);
+}
+
 Reading ownWork(benchmark::State& state) {
     Player player(kWindow);
     holdTileOfLargestBoard(player);
     RenderTarget target(kWindow);
-    drawFrame(target);
+    drawUntilLoaded(target);
     return {medianOf(state, [&] {
         const double time = timeOf([&] {
             player.waitFrames(1);
@@ -40,6 +48,7 @@ Reading wholeFrame(benchmark::State& state) {
     Player player(kWindow);
     holdTileOfLargestBoard(player);
     RenderTarget target(kWindow);
+    drawUntilLoaded(target);
     Renderer& renderer = Director::get().renderer();
     Sprite* background = player.sprite("p_bg.png");
     const auto drawBackground = [&] {
@@ -79,7 +88,7 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     holdTileOfLargestBoard(player);
     RenderTarget target(size);
     Renderer& renderer = Director::get().renderer();
-    for (int warm = 0; warm < 3; ++warm) drawFrame(target);
+    drawUntilLoaded(target);
     BoardFrame frame{.cover = screensCovered(renderer.lastDrawn()), .drawCalls = renderer.drawCalls()};
     SdlFrame sdl(size, renderer.lastDrawn());
 
