@@ -59,6 +59,11 @@ std::vector<Race> waterRaces();
 std::vector<Race> tilePairRaces();
 std::vector<Race> tangramRaces();
 
+/// How often the game has called this method of the host.
+inline int hostCalls(const Player& player, const std::string& method) {
+    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
+}
+
 /// Delivers an act with finger 1, letting no frame pass.
 void perform(Player& player, const Act& act, int finger = 1);
 

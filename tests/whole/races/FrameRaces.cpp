@@ -14,10 +14,6 @@ constexpr const char* kClose = "s_close_btn.png";
 constexpr const char* kHome = "s_home_btn.png";
 constexpr const char* kLever = "s_on_btn.png";
 
-int hostCalls(const Player& player, const std::string& method) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
-}
-
 /// The sound is switched once, whatever else was pressed.
 void soundFlippedOnce(Player&, const Balances&) {
     EXPECT_FALSE(stored::sound.get());

@@ -34,7 +34,7 @@ bool owns(int board) {
 }
 
 int videosAskedFor(const Player& player) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, "showRewardAd"));
+    return hostCalls(player, "showRewardAd");
 }
 
 /// What the store and the host had seen just before the press.

@@ -31,10 +31,6 @@ constexpr int kSettingsLevel = 1;
 constexpr int kSkipLevel = 3;
 constexpr int kWonLevel = 4;
 
-int hostCalls(const Player& player, const std::string& method) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
-}
-
 int videosAskedFor(const Player& player) {
     return hostCalls(player, "showRewardAd");
 }

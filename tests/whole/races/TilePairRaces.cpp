@@ -42,7 +42,7 @@ int levelGemsShown = 0;
 int firstPictureShown = 0;
 
 int videosAskedFor(const Player& player) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, "showRewardAd"));
+    return hostCalls(player, "showRewardAd");
 }
 
 /// The number that a label among the children of `plate`, the top-most shown sprite of that picture, shows.

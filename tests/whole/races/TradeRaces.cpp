@@ -50,10 +50,6 @@ std::vector<Toy> tradersToys(const Player& player) {
     return toys;
 }
 
-int hostCalls(const Player& player, const std::string& method) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
-}
-
 int videosAskedFor(const Player& player) {
     return hostCalls(player, "showRewardAd");
 }

@@ -64,7 +64,7 @@ struct Button {
 };
 
 int videosAsked(const Player& player) {
-    return static_cast<int>(std::ranges::count(player.recorded.hostCalls, "showRewardAd"));
+    return hostCalls(player, "showRewardAd");
 }
 
 int levelsDone() {
