@@ -44,14 +44,13 @@ public:
     void Dummy_Activity_Call();
 
     std::atomic<int> rewardAdStatus = kPending;
-    /// The last request found no network that could start a video.
+    /// The last request, which is the one in hand while there is one, found no network that could start a video.
     bool hasRunOutOfNetworks = false;
 
     /// The request that the game waits on, kept by `showRewardedVideo`.
     struct Request {
         std::weak_ptr<Node> owner;
         std::function<void(bool watchedToEnd)> onResult;
-        bool hasFailedToStart = false;  ///< No network could start a video.
     };
     Request request;
     /// How many videos have ended, as the host reported them from any thread, and how many of those the game has seen.

@@ -39,7 +39,7 @@ void giveUp() {
     NativeAdNetwork& service = videos();
     const bool hasEnded = takeInEnds();
     if (!service.request.onResult) return;
-    if (!hasEnded && !service.request.hasFailedToStart) {
+    if (!hasEnded && !service.hasRunOutOfNetworks) {
         ++service.endsOwed;
         service.endsOwedUntil = Director::get().playTime() + kLongestVideoWait;
     }
@@ -55,7 +55,7 @@ void answer(bool watchedToEnd) {
 
 void poll() {
     NativeAdNetwork& service = videos();
-    if (!service.request.hasFailedToStart && !takeInEnds()) return;
+    if (!service.hasRunOutOfNetworks && !takeInEnds()) return;
     answer(service.rewardAdStatus.exchange(NativeAdNetwork::kPending) == NativeAdNetwork::kWatched);
 }
 
@@ -75,10 +75,7 @@ bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult) {
         answer(false);
     });
     service.RewardAdShow();
-    if (service.hasRunOutOfNetworks) {
-        service.request.hasFailedToStart = true;
-        ++service.endsSeen;  // The walk's own end, which answers this request.
-    }
+    if (service.hasRunOutOfNetworks) ++service.endsSeen;  // The walk's own end, which answers this request.
     return true;
 }
 

@@ -124,8 +124,6 @@ void ShopPanel::noteTouch() {
 void ShopPanel::startDragIfTouched() {
     if (isDragged_ || !isTouched(strip())) return;
     isDragged_ = true;
-    hasLeftSlop_ = false;
-    travel_ = {};
     // What the last drag left in these would make the strip jump under a finger that has not moved.
     targetX_ = strip()->x();
     previousTouchX_ = location.x;

@@ -80,7 +80,7 @@ private:
     int current_ = 0;
     bool isDragged_ = false;
     bool hasLeftSlop_ = false;
-    Vec2 travel_;  ///< How far the finger has come since the drag began.
+    Vec2 travel_;  ///< How far the finger has come since its touch began, while within the slop.
     float targetX_ = 0;
     float previousTouchX_ = 0;
 };
