@@ -1,5 +1,6 @@
 #include "art/baker/Catalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,11 +67,56 @@ void Catalog::copied(const std::string& name, const fs::path& source) {
     written(name, readFile(source));
 }
 
+void Catalog::sheet(const std::string& name, Size size, std::vector<std::string> pictures) {
+    sheets_.push_back({name, size, std::move(pictures)});
+}
+
 void Catalog::gather() {
     for (const auto& addAssets : collections()) addAssets(*this);
     for (const fs::path& file : filesUnder(artFolder_)) {
         if (file.extension() == ".svg") addDocument(file.stem().string() + ".png", readFile(file));
     }
+    packSheets();
+}
+
+void Catalog::packSheets() {
+    // A large sheet comes in bands of rows, files that the engine decodes side by side.
+    constexpr int kMostBands = 4;
+    constexpr long kPixelsInABand = 2'000'000;
+    std::ostringstream index;
+    for (const Sheet& sheet : sheets_) {
+        const std::vector<SheetLayout> layouts = layOut(sheet.size, static_cast<int>(sheet.pictures.size()));
+        auto next = sheet.pictures.begin();
+        for (std::size_t page = 0; page < layouts.size(); ++page) {
+            const SheetLayout& layout = layouts[page];
+            const std::string name = layouts.size() == 1 ? sheet.name : cat(sheet.name, "_", page + 1);
+            const int rows = (layout.count + layout.columns - 1) / layout.columns;
+            const long pixels = 1L * layout.count * layout.cellWidth * layout.cellHeight;
+            const int bands = std::clamp(static_cast<int>((pixels + kPixelsInABand - 1) / kPixelsInABand), 1,
+                                         std::min(kMostBands, rows));
+            for (int band = 0; band < bands; ++band) {
+                const int firstRow = band * rows / bands;
+                const int lastRow = (band + 1) * rows / bands;
+                const SheetLayout part{layout.cellWidth, layout.cellHeight, layout.columns,
+                                       std::min(layout.count, lastRow * layout.columns) - firstRow * layout.columns};
+                const std::string file = bands == 1 ? name + ".png" : cat(name, "_", band + 1, ".png");
+                std::vector<std::function<std::string()>> pictures;
+                std::string fingerprints = cat(folderFingerprint("baker"), part.columns, " ", part.cellWidth, " ",
+                                               part.cellHeight, " ", part.count);
+                for (int cell = 0; cell < part.count; ++cell, ++next) {
+                    const auto asset = assets_.find(*next);
+                    if (asset == assets_.end()) throw std::runtime_error("the sheet " + name + " lacks " + *next);
+                    pictures.push_back(asset->second.bytes);
+                    fingerprints += asset->second.fingerprint;
+                    index << *next << '\t' << name << '\t' << file << '\t' << cell % part.columns * part.cellWidth
+                          << '\t' << cell / part.columns * part.cellHeight << '\t' << part.cellWidth << '\t'
+                          << part.cellHeight << '\n';
+                }
+                add(file, {digest(fingerprints), [part, pictures] { return packPng(part, pictures); }});
+            }
+        }
+    }
+    written("sheets.tsv", index.str());
 }
 
 void Catalog::add(const std::string& name, Asset asset) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "art/kit/Svg.h"
 
@@ -49,19 +50,32 @@ public:
     void written(const std::string& name, const std::string& bytes);
     /// A copy of the file at `source`.
     void copied(const std::string& name, const std::filesystem::path& source);
+    /// Packs pictures of `size` that are drawn many at a time into sheets named after `name` ("sheet_objects", or
+    /// "sheet_objects_2" for a second one), each in files of a few rows ("sheet_objects_1.png"). The engine draws each
+    /// from its sheet under its own name, through the index "sheets.tsv", and from its own file until the sheet has
+    /// loaded, or when it is tinted.
+    void sheet(const std::string& name, Size size, std::vector<std::string> pictures);
 
     /// Adds every collection of the program and every SVG file under the art folder.
     void gather();
     const std::map<std::string, Asset>& assets() const { return assets_; }
 
 private:
+    struct Sheet {
+        std::string name;
+        Size size;
+        std::vector<std::string> pictures;
+    };
+
     void add(const std::string& name, Asset asset);
+    void packSheets();
     void addDocument(const std::string& name, std::string text);
     const std::string& folderFingerprint(const std::string& folder);
 
     std::filesystem::path artFolder_;
     std::map<std::string, Asset> assets_;
     std::map<std::string, std::string> folderFingerprints_;
+    std::vector<Sheet> sheets_;
 };
 
 /// A static object of this class has its function called when the catalog is gathered.

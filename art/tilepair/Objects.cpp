@@ -97,12 +97,16 @@ void paintGlow(cairo_t* canvas, const char* object) {
 
 const Collection kObjectPictures([](Catalog& catalog) {
     int id = 0;
+    std::vector<std::string> objects;
     for (const char* object : kObjects) {
-        catalog.painted(cat(id, ".png"), kTile, "tilepair",
+        objects.push_back(cat(id, ".png"));
+        catalog.painted(objects.back(), kTile, "tilepair",
                         [object](cairo_t* canvas) { paintPattern(canvas, sticker(canvas, object)); });
         catalog.painted(cat("glow_", id++, "_1.png"), kTile, "tilepair",
                         [object](cairo_t* canvas) { paintGlow(canvas, object); });
     }
+    // A board shows up to 110 of them at once, and would otherwise change textures between most of its tiles.
+    catalog.sheet("sheet_objects", kTile, objects);
 });
 
 }  // namespace

@@ -155,6 +155,18 @@ Image Image::load(const std::string& picture, Detail detail) {
     return {size, {bytes, bytes + std::size_t{4} * size.width * size.height}, inked};
 }
 
+Image Image::part(int x, int y, PixelSize partSize) const {
+    Image image{partSize, std::vector<std::uint8_t>(std::size_t{4} * partSize.width * partSize.height)};
+    const std::size_t rowBytes = std::size_t{4} * partSize.width;
+    for (int row = 0; row < partSize.height; ++row) {
+        const auto from = bytes.begin() + 4 * ((std::ptrdiff_t{y} + row) * size.width + x);
+        std::copy(from, from + rowBytes, image.bytes.begin() + rowBytes * row);
+    }
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.bytes.data());
+    image.inked = inkedShare({pixels, std::size_t{1} * partSize.width * partSize.height}, partSize);
+    return image;
+}
+
 Image Image::halved() const {
     return halve(bytes.data(), size, inked);
 }

@@ -29,6 +29,8 @@ struct Image {
 
     /// The next mipmap: half as wide and high, rounded down, but at least one pixel.
     Image halved() const;
+    /// The pixels of a rectangle of this image, counted from its upper left, with an inked share of their own.
+    Image part(int x, int y, PixelSize partSize) const;
     /// Writes an opaque image as a PNG file and tells whether that worked.
     bool save(const std::string& path) const;
 

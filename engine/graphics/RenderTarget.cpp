@@ -15,6 +15,7 @@ void RenderTarget::bind() {
     if (isNew) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.bind(), 0);
+    texture_.restamp();
 }
 
 Image RenderTarget::read() {

@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <filesystem>
+#include <limits>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/storage/Assets.h"
 
 namespace engine {
 namespace {
@@ -20,9 +26,52 @@ constexpr std::size_t kRoomyBytes = 48'000'000;
 constexpr std::size_t kTightBytes = 100'000'000;
 /// Up to this many pixels of the screen to a unit, only a much enlarged picture would show its finest mipmap.
 constexpr float kCoarseScreen = 0.375f * kPixelsPerUnit;
+/// The threads that decode a sheet, which leave the rest of the cores to the frames meanwhile.
+constexpr std::size_t kSheetThreads = 2;
+/// What GL is handed of a picture loaded ahead in one frame: a software driver copies it in a few milliseconds.
+constexpr std::size_t kBytesPerFrame = 6'000'000;
+/// The assets' index of sheets: a line for each picture of a sheet, with the sheet, the file of the sheet that holds
+/// it, and its place there, in pixels from the upper left, separated by tabs. A sheet's pictures are its layers, in
+/// the order of the lines, and its files are bands of the same width, one under the other.
+constexpr const char* kSheetIndex = "sheets.tsv";
 
 std::size_t totalBytes = 0;
 Detail wantedDetail = Detail::Full;
+std::atomic<std::uint64_t> lastStamp = 0;
+
+/// A picture's place in a sheet.
+struct Cell {
+    std::string sheet;
+    std::string file;
+    int layer = 0;
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+};
+
+/// The index of the assets folder in use, read when it is first needed there.
+const std::map<std::string, Cell>& cells() {
+    static std::string indexPath;
+    static std::map<std::string, Cell> index;
+    if (std::exchange(indexPath, assetPath(kSheetIndex)) == indexPath) return index;
+    index.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(indexPath, error)) return index;
+    std::map<std::string, int> layers;
+    std::istringstream lines(readAsset(kSheetIndex));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string picture;
+        Cell cell;
+        if (std::getline(fields, picture, '\t') && std::getline(fields, cell.sheet, '\t') &&
+            std::getline(fields, cell.file, '\t') &&
+            fields >> cell.x >> cell.y >> cell.size.width >> cell.size.height) {
+            cell.layer = layers[cell.sheet]++;
+            index[picture] = cell;
+        }
+    }
+    return index;
+}
 
 // Never destroyed, since the GL context may be gone by the time the process exits.
 std::unordered_map<std::string, std::shared_ptr<Texture>>& loadedPictures() {
@@ -30,8 +79,15 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& loadedPictures() {
     return pictures;
 }
 
-bool isLarge(PixelSize size) {
-    return 1LL * size.width * size.height >= kLargePixels;
+bool isLarge(PixelSize size, int layers = 1) {
+    return 1LL * size.width * size.height * layers >= kLargePixels;
+}
+
+/// One image after another, as GL takes the layers of a mipmap.
+Image stacked(const std::vector<Image>& layers) {
+    Image level{{layers.front().size.width, layers.front().size.height * static_cast<int>(layers.size())}, {}};
+    for (const Image& layer : layers) level.bytes.insert(level.bytes.end(), layer.bytes.begin(), layer.bytes.end());
+    return level;
 }
 
 // A software driver is many times slower at making these, and would make them on the engine's thread.
@@ -42,12 +98,73 @@ std::vector<Image> mipmapsOf(Image image) {
     return levels;
 }
 
+/// The mipmaps of each layer are those that it would have as a picture of its own.
+std::vector<Image> mipmapsOfLayers(const std::vector<Image>& layers) {
+    constexpr std::size_t kShares = kSheetThreads;
+    std::vector<std::vector<Image>> chains(layers.size());
+    std::vector<std::future<void>> shares;
+    for (std::size_t share = 0; share < kShares; ++share) {
+        shares.push_back(std::async(std::launch::async, [&, share] {
+            for (std::size_t each = share; each < layers.size(); each += kShares)
+                chains[each] = mipmapsOf(layers[each]);
+        }));
+    }
+    for (auto& each : shares) each.get();
+    std::vector<Image> levels;
+    for (std::size_t level = 0; level < chains.front().size(); ++level) {
+        std::vector<Image> each;
+        for (const auto& chain : chains) each.push_back(chain[level]);
+        levels.push_back(stacked(each));
+    }
+    return levels;
+}
+
+/// As many as `mipmapsOf` makes.
+int levelsFor(PixelSize size) {
+    int levels = 1;
+    for (int side = std::max(size.width, size.height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+/// The layers of a sheet, at their full size. Its files are decoded side by side.
+std::vector<Image> layersOf(const std::vector<std::string>& files, const std::vector<Cell>& places) {
+    std::map<std::string, Image> wholes;
+    std::mutex wholesMutex;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> decoding;
+    for (std::size_t thread = 0; thread < kSheetThreads; ++thread) {
+        decoding.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t each; (each = next++) < files.size();) {
+                Image whole = Image::load(files[each]);
+                const std::scoped_lock lock(wholesMutex);
+                wholes[files[each]] = std::move(whole);
+            }
+        }));
+    }
+    for (auto& each : decoding) each.get();
+    std::vector<Image> layers;
+    for (const Cell& cell : places) {
+        const Image& whole = wholes[cell.file];
+        // A file of one colour comes as one pixel, or as none if it is broken.
+        const bool isFlat = whole.size == PixelSize{1, 1};
+        if (whole.bytes.empty() || isFlat) {
+            std::vector<std::uint8_t> bytes(std::size_t{4} * cell.size.width * cell.size.height);
+            for (std::size_t at = 0; isFlat && at < bytes.size(); ++at) bytes[at] = whole.bytes[at % 4];
+            layers.push_back(Image{cell.size, std::move(bytes), whole.bytes.empty() ? Rect{} : Rect{{0, 0}, {1, 1}}});
+        } else {
+            layers.push_back(whole.part(cell.x, cell.y, cell.size));
+        }
+    }
+    return layers;
+}
+
 // The allocator keeps the memory that each of the threads working at once has used, so they are few.
-std::vector<Image> decodeInTurn(const std::string& picture, Detail detail) {
+template <class Work>
+auto inTurn(Work work) {
     static std::array<std::mutex, 3> lanes;
     static std::atomic<unsigned> arrivals;
     const std::scoped_lock lock(lanes[arrivals++ % lanes.size()]);
-    return mipmapsOf(Image::load(picture, detail));
+    return work();
 }
 
 }  // namespace
@@ -55,9 +172,61 @@ std::vector<Image> decodeInTurn(const std::string& picture, Detail detail) {
 std::shared_ptr<Texture> Texture::load(const std::string& picture) {
     auto& texture = loadedPictures()[picture];
     if (texture) return texture;
+    if (const auto cell = cells().find(picture); cell != cells().end()) {
+        texture = std::shared_ptr<Texture>(new Texture(loadSheet(cell->second.sheet), cell->second.layer));
+        texture->picture_ = picture;
+        return texture;
+    }
+    texture = loadFile(picture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& picture) {
     const PixelSize pixels = Image::measure(picture);
-    texture = std::make_shared<Texture>(pixels, [picture] { return Image::load(picture); });
-    if (isLarge(pixels)) texture->largePicture_ = picture;
+    auto texture = std::make_shared<Texture>(pixels, nullptr);
+    texture->source_ = [picture](Detail detail) {
+        Image image = Image::load(picture, detail);
+        const Rect inked = image.inked;
+        return Pixels{mipmapsOf(std::move(image)), {inked}};
+    };
+    texture->picture_ = picture;
+    texture->isLarge_ = texture->followsDetail_ = isLarge(pixels);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
+    auto& texture = loadedPictures()[sheet];
+    if (texture) return texture;
+    std::vector<Cell> places;
+    for (const auto& [picture, cell] : cells()) {
+        if (cell.sheet == sheet) places.push_back(cell);
+    }
+    std::ranges::sort(places, {}, &Cell::layer);
+    texture = std::make_shared<Texture>(places.front().size, nullptr);
+    texture->places_ = static_cast<int>(places.size());
+    // Where each file starts in the whole sheet, one under the other.
+    std::map<std::string, int> tops;
+    PixelSize whole;
+    for (const Cell& cell : places) {
+        if (tops.contains(cell.file)) continue;
+        texture->files_.push_back(cell.file);
+        tops[cell.file] = whole.height;
+        const PixelSize file = Image::measure(cell.file);
+        whole = {std::max(whole.width, file.width), whole.height + file.height};
+    }
+    for (const Cell& cell : places) {
+        texture->placesInFile_.push_back(
+            {{float(cell.x) / whole.width, float(tops[cell.file] + cell.y) / whole.height},
+             {float(cell.size.width) / whole.width, float(cell.size.height) / whole.height}});
+    }
+    texture->source_ = [files = texture->files_, places](Detail) {
+        const std::vector<Image> layers = layersOf(files, places);
+        Pixels pixels{mipmapsOfLayers(layers), {}};
+        for (const Image& layer : layers) pixels.inked.push_back(layer.inked);
+        return pixels;
+    };
+    texture->picture_ = sheet;
+    texture->isLarge_ = true;
     return texture;
 }
 
@@ -69,7 +238,9 @@ const std::shared_ptr<Texture>& Texture::white() {
 }
 
 void Texture::freeUnused() {
-    std::erase_if(loadedPictures(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    // A sheet is held by its pictures until they go.
+    while (std::erase_if(loadedPictures(), [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
 }
 
 std::size_t Texture::bytesInUse() {
@@ -81,87 +252,206 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
     makeRoom();
     Texture* ready = nullptr;
     for (const auto& [picture, texture] : loadedPictures()) {
-        if (texture->decoding_.valid()) {
-            if (texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        // One that GL has had a share of goes on first.
+        if (texture->waiting_) {
+            ready = texture.get();
+        } else if (texture->decoding_.valid()) {
+            if (!(ready && ready->waiting_) &&
+                texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 ready = texture.get();
-        } else if (texture.use_count() > 1 && !texture->largePicture_.empty() && texture->lacksPixels()) {
+        } else if (texture.use_count() > 1 && texture->isLarge_ && texture->lacksPixels()) {
             texture->startDecoding();
         }
     }
-    if (ready) ready->upload();
+    if (!ready) return;
+    if (!ready->waiting_) ready->prepareLevels(ready->takePixels());
+    if (ready->uploadSome(kBytesPerFrame)) ready->restamp();
 }
 
 void Texture::makeRoom() {
     if (totalBytes > kRoomyBytes) {
-        std::erase_if(loadedPictures(), [](const auto& entry) {
-            return entry.second.use_count() == 1 && isLarge(entry.second->pixels_);
-        });
+        while (std::erase_if(loadedPictures(), [](const auto& entry) {
+                   return entry.second.use_count() == 1 && entry.second->isLarge_;
+               }) > 0) {
+        }
     }
     const bool isTight = totalBytes > kTightBytes;
     for (const auto& [picture, texture] : loadedPictures()) {
+        // A picture of a sheet needs its own pixels for no longer than it is drawn from them.
+        if (texture->own_ && !std::exchange(texture->own_->wasDrawn_, false)) texture->own_.reset();
         const bool wasDrawn = std::exchange(texture->wasDrawn_, false);
-        if (isTight && !wasDrawn && !isLarge(texture->pixels_)) texture->release();
+        if (isTight && !wasDrawn && !texture->isLarge_ && !texture->sheet_ && texture->name_ != 0) {
+            texture->release();
+        }
     }
 }
 
 bool Texture::isLoadingAhead() {
-    return std::ranges::any_of(loadedPictures(), [](const auto& entry) { return entry.second->decoding_.valid(); });
+    return std::ranges::any_of(
+        loadedPictures(), [](const auto& entry) { return entry.second->decoding_.valid() || entry.second->waiting_; });
 }
 
-Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixels), paint_(std::move(paint)) {}
+Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixels), stamp_(++lastStamp) {
+    if (paint) {
+        source_ = [paint = std::move(paint)](Detail) {
+            Image image = paint();
+            const Rect inked = image.inked;
+            return Pixels{mipmapsOf(std::move(image)), {inked}};
+        };
+    }
+}
+
+Texture::Texture(std::shared_ptr<Texture> sheet, int place)
+    : pixels_(sheet->pixels_), sheet_(std::move(sheet)), place_(place), stamp_(++lastStamp) {}
 
 Texture::~Texture() {
     release();
 }
 
-unsigned Texture::bind() {
+const Rect& Texture::inked() const {
+    if (sheet_) return sheet_->inked_.size() > std::size_t(place_) ? sheet_->inked_[place_] : inked_.front();
+    return inked_.front();
+}
+
+int Texture::levelCount() const {
+    if (sheet_) return sheet_->levelCount();
+    return source_ ? levelsFor(pixels_) : 1;
+}
+
+Rect Texture::shareOfFile(int layer) const {
+    return layer < std::ssize(placesInFile_) ? placesInFile_[layer] : Rect{{0, 0}, {1, 1}};
+}
+
+Texture& Texture::drawn(bool isTinted) {
+    if (!sheet_) return *this;
+    // Until its sheet has loaded, and where GL would round its colours differently in a layer, a picture comes from
+    // its own file, as it would without a sheet.
+    const bool isSheetReady = sheet_->name_ != 0 && !sheet_->decoding_.valid() && !sheet_->waiting_;
+    if (isSheetReady && !isTinted) return *sheet_;
+    if (!own_) own_ = loadFile(picture_);
+    own_->keepDrawn();
+    return *own_;
+}
+
+int Texture::levelsLacking() const {
+    if (sheet_) return sheet_->levelsLacking();
+    return levels_.empty() ? 0 : std::max(levelCount() - static_cast<int>(levels_.size()), 0);
+}
+
+unsigned Texture::bind(std::optional<int> onlyLevel) {
+    if (sheet_) return sheet_->bind(onlyLevel);
     if (lacksPixels()) upload();
     wasDrawn_ = true;
-    glBindTexture(GL_TEXTURE_2D, name_);
+    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    glBindTexture(target, name_);
+    const int last = static_cast<int>(levels_.size()) - 1;
+    const int shown = onlyLevel ? std::clamp(*onlyLevel - levelsLacking(), 0, last) : -1;
+    // GL filters faster within a single mipmap.
+    if (shown != shownLevel_ && last > 0) {
+        glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, std::max(shown, 0));
+        glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, shown < 0 ? last : shown);
+        glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shown < 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        shownLevel_ = shown;
+    }
     return name_;
 }
 
 bool Texture::lacksPixels() const {
-    return name_ == 0 || decoding_.valid() || detail_ < wantedDetail;
+    return name_ == 0 || decoding_.valid() || waiting_ || (followsDetail_ && detail_ < wantedDetail);
 }
 
 void Texture::startDecoding() {
-    detail_ = wantedDetail;
-    decoding_ = std::async(std::launch::async, decodeInTurn, largePicture_, detail_);
+    if (followsDetail_) detail_ = wantedDetail;
+    // A sheet has threads of its own, and would hold up the pictures waiting behind it in a lane.
+    decoding_ = std::async(std::launch::async, [source = source_, detail = detail_, isSheet = isLayered()] {
+        return isSheet ? source(detail) : inTurn([&] { return source(detail); });
+    });
 }
 
-std::vector<Image> Texture::takeMipmaps() {
-    if (!paint_) return {Image{pixels_}};
-    if (largePicture_.empty()) return mipmapsOf(paint_());
-    if (!decoding_.valid() || detail_ < wantedDetail) startDecoding();
+Texture::Pixels Texture::takePixels() {
+    if (!source_) return {{Image{pixels_}}, {Rect{{0, 0}, {1, 1}}}};
+    if (!isLarge_) return source_(detail_);
+    if (!decoding_.valid() || (followsDetail_ && detail_ < wantedDetail)) startDecoding();
     return decoding_.get();
 }
 
-void Texture::upload() {
-    const std::vector<Image> levels = takeMipmaps();
-    const Image& finest = levels.front();
+void Texture::prepareLevels(Pixels pixels) {
+    const int layers = std::max(places_, 1);
+    std::vector<PixelSize> levels;
+    for (const Image& image : pixels.levels) levels.push_back({image.size.width, image.size.height / layers});
+    if (name_ == 0 || levels != levels_) allocate(levels, layers);
+    inked_ = pixels.inked;
+    if (source_) {
+        waiting_ = std::move(pixels);
+        waitingLevel_ = waitingRow_ = 0;
+    }
+}
+
+void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
     release();
+    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    levels_ = levels;
+    for (const PixelSize level : levels_) bytes_ += std::size_t{4} * level.width * level.height * layers;
     glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, paint_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, finest.size.width, finest.size.height);
-    for (int level = 0; level < std::ssize(levels); ++level) {
-        const auto [width, height] = levels[level].size;
-        if (paint_)
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            levels[level].bytes.data());
-        bytes_ += std::size_t{4} * width * height;
+    glBindTexture(target, name_);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, levels_.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    shownLevel_ = -1;
+    const auto count = static_cast<GLsizei>(levels_.size());
+    if (isLayered()) {
+        glTexStorage3D(target, count, GL_RGBA8, levels_.front().width, levels_.front().height, layers);
+    } else {
+        glTexStorage2D(target, count, GL_RGBA8, levels_.front().width, levels_.front().height);
     }
     totalBytes += bytes_;
-    inked_ = finest.inked;
+}
+
+bool Texture::uploadSome(std::size_t bytes) {
+    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    glBindTexture(target, name_);
+    while (waiting_ && bytes > 0) {
+        const Image& image = waiting_->levels[waitingLevel_];
+        const PixelSize level = levels_[waitingLevel_];
+        const std::size_t rowBytes = std::size_t{4} * image.size.width;
+        // Layers go in whole ones; a single picture in rows.
+        const int step = isLayered() ? level.height : 1;
+        const int wanted = static_cast<int>(std::min<std::size_t>(bytes / rowBytes, image.size.height)) / step * step;
+        const int rows = std::clamp(wanted, step, image.size.height - waitingRow_);
+        const std::uint8_t* from = image.bytes.data() + rowBytes * waitingRow_;
+        if (isLayered()) {
+            glTexSubImage3D(target, waitingLevel_, 0, 0, waitingRow_ / step, level.width, level.height, rows / step,
+                            GL_RGBA, GL_UNSIGNED_BYTE, from);
+        } else {
+            glTexSubImage2D(target, waitingLevel_, 0, waitingRow_, level.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, from);
+        }
+        bytes -= std::min(bytes, rowBytes * rows);
+        waitingRow_ += rows;
+        if (waitingRow_ == image.size.height) {
+            waitingRow_ = 0;
+            if (++waitingLevel_ == std::ssize(waiting_->levels)) waiting_.reset();
+        }
+    }
+    return !waiting_;
+}
+
+void Texture::upload() {
+    if (!waiting_) prepareLevels(takePixels());
+    uploadSome(std::numeric_limits<std::size_t>::max());
+    restamp();
 }
 
 void Texture::release() {
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
+    levels_.clear();
+    waiting_.reset();
     totalBytes -= std::exchange(bytes_, 0);
+    restamp();
+}
+
+void Texture::restamp() {
+    stamp_ = ++lastStamp;
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,13 @@
 namespace engine {
 
 /// A picture for the renderer. Its size is known at once; its pixels are made only once frames are drawn.
+/// Each mipmap is a GL texture of its own, so that the renderer chooses one for each quad and GL filters only within
+/// it. Pictures of one size that are drawn many at a time come from a sheet, a file of the assets that holds them all,
+/// and share its textures, each picture a layer of them; the assets' index of sheets says which.
 class Texture {
 public:
-    /// The texture of a picture file, shared by all who ask for it. Empty if the file is missing or broken.
-    /// Holding a large one has it loaded ahead of its first use.
+    /// The texture of a picture file, or of its place on a sheet, shared by all who ask for it. Empty if the file is
+    /// missing or broken. Holding a large one, or a picture of a sheet, has it loaded ahead of its first use.
     static std::shared_ptr<Texture> load(const std::string& picture);
     /// One white pixel, for plain rectangles.
     static const std::shared_ptr<Texture>& white();
@@ -25,7 +30,8 @@ public:
     /// The graphics memory that all textures take now.
     static std::size_t bytesInUse();
     /// For each frame that is drawn, at so many pixels of the screen to a design unit: has other threads decode the
-    /// large pictures that something holds, in the detail that shows, and hands one that is ready to GL.
+    /// large pictures that something holds, in the detail that shows, and hands GL a share of one that is ready, so
+    /// that no frame waits long for it.
     static void loadAhead(float screenPixelsPerUnit);
     /// Whether that has pictures under way.
     static bool isLoadingAhead();
@@ -40,26 +46,80 @@ public:
     /// The size in design units.
     Vec2 size() const { return Vec2(pixels_.width, pixels_.height) / kPixelsPerUnit; }
     /// The share outside which all is transparent, as far as that is known yet.
-    const Rect& inked() const { return inked_; }
-    /// Makes this the texture that GL draws with, and returns its GL name.
-    unsigned bind();
+    const Rect& inked() const;
+    /// The file that the pixels come from: a picture, or the sheet of a sheet's texture; empty for a text or a target.
+    const std::string& picture() const { return picture_; }
+
+    /// The texture that GL draws this one with, in this frame: its sheet's, or itself. A picture of a sheet comes from
+    /// its own file while the sheet loads, and when it is tinted or translucent, as GL rounds such colours differently
+    /// in layers.
+    Texture& drawn(bool isTinted = false);
+    /// How many mipmaps the picture has at its full size, down to one pixel; one for a target.
+    int levelCount() const;
+    /// Its layer of that; 0 but for a picture of a sheet.
+    int layer() const { return place_; }
+    /// Whether GL draws it from layers.
+    bool isLayered() const { return places_ > 0; }
+    /// The files that a sheet comes from, which lie one under the other in it; or the picture's file.
+    std::vector<std::string> files() const { return files_.empty() ? std::vector{picture_} : files_; }
+    /// The share of those that a layer of a sheet comes from, for tools that draw from the files.
+    Rect shareOfFile(int layer) const;
+    /// Changes whenever what the texture would draw may have: a new texture, new pixels, or a drawing into it.
+    std::uint64_t stamp() const { return stamp_; }
+    /// Makes this the texture that GL draws with, and returns its GL name. With a mipmap, GL draws from that alone,
+    /// or the coarsest that the texture has if its pixels are fewer than its picture's; without, from those chosen.
+    unsigned bind(std::optional<int> onlyLevel = std::nullopt);
+    /// How many of the finest mipmaps its pixels lack, as a large picture does on a small screen.
+    int levelsLacking() const;
+    /// Counts as drawn in this frame, as a picture that the screen still shows is.
+    void keepDrawn() { wasDrawn_ = true; }
 
 private:
+    friend class RenderTarget;
+    /// The mipmaps, finest first; and the inked share of each picture.
+    struct Pixels {
+        std::vector<Image> levels;
+        std::vector<Rect> inked;
+    };
+    using Source = std::function<Pixels(Detail)>;
+
+    Texture(std::shared_ptr<Texture> sheet, int place);
+    static std::shared_ptr<Texture> loadFile(const std::string& picture);
+    static std::shared_ptr<Texture> loadSheet(const std::string& sheet);
     static void makeRoom();
     bool lacksPixels() const;
     void startDecoding();
-    std::vector<Image> takeMipmaps();
+    Pixels takePixels();
+    void prepareLevels(Pixels pixels);
+    void allocate(const std::vector<PixelSize>& levels, int layers);
+    /// Hands GL about so many bytes of the pixels that wait, and tells whether that was the last of them.
+    bool uploadSome(std::size_t bytes);
     void upload();
     void release();
+    void restamp();
 
     PixelSize pixels_;
-    std::function<Image()> paint_;
-    std::string largePicture_;  ///< The file, if it is worth a thread.
-    std::future<std::vector<Image>> decoding_;
+    Source source_;
+    std::string picture_;
+    std::shared_ptr<Texture> sheet_;  ///< For a picture of a sheet.
+    std::shared_ptr<Texture> own_;    ///< Of such a picture, from its own file.
+    int place_ = 0;                   ///< On the sheet.
+    int places_ = 0;                  ///< Of a sheet.
+    std::vector<std::string> files_;  ///< Of a sheet.
+    std::vector<Rect> placesInFile_;  ///< Of a sheet.
+    bool isLarge_ = false;            ///< Worth a thread, and loaded ahead.
+    bool followsDetail_ = false;      ///< Made with fewer pixels on a small screen.
+    std::future<Pixels> decoding_;
+    std::optional<Pixels> waiting_;  ///< What GL has not been handed yet.
+    int waitingLevel_ = 0;
+    int waitingRow_ = 0;
     Detail detail_ = Detail::Full;  ///< Of what is being decoded, or else of what GL has.
-    Rect inked_{{0, 0}, {1, 1}};
+    std::vector<Rect> inked_{{{0, 0}, {1, 1}}};
+    std::vector<PixelSize> levels_;  ///< That GL has.
     unsigned name_ = 0;
+    int shownLevel_ = -1;  ///< The one that GL is shown alone, or -1 for all.
     std::size_t bytes_ = 0;
+    std::uint64_t stamp_ = 0;
     bool wasDrawn_ = false;  ///< In the last frame.
 };
 

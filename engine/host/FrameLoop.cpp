@@ -133,6 +133,9 @@ void FrameLoop::takeEvents() {
             isMinimised_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
             isMinimised_ = false;
+            Director::get().renderer().forgetShown();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+            Director::get().renderer().forgetShown();
         }
     }
 }
@@ -146,6 +149,8 @@ void FrameLoop::followHost() {
     } else {
         controls_.sendTo(Director::get().input());
         Application::get()->returningToForeground();
+        // The host may have given the game a new surface, with nothing on it.
+        Director::get().renderer().forgetShown();
     }
 }
 
@@ -157,8 +162,8 @@ void FrameLoop::draw() {
     Director& director = Director::get();
     director.render();
     overlay_->render(director.renderer(), {});
-    director.renderer().flush();
-    director.view()->present();
+    // A frame that would draw what the window shows already costs nothing more.
+    if (director.renderer().flush()) director.view()->present();
 }
 
 }  // namespace engine

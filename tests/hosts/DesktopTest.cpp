@@ -107,6 +107,27 @@ protected:
     Node* game = nullptr;
 };
 
+TEST_F(Desktop, AFrameThatWouldShowNothingNewIsNotDrawnWhileTimeRunsOn) {
+    Sprite* coin = game->add<Sprite>("coin_btn.png");
+    int ticks = 0;
+    game->scheduleEvery("tick", 0.25f, [&] { ++ticks; });
+    const Renderer& renderer = Director::get().renderer();
+    wait(0.5);
+    EXPECT_EQ(renderer.drawCalls(), 0);
+
+    coin->setPosition({10, 20});
+    loop->step(0.1);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    loop->step(0.1);
+    EXPECT_EQ(renderer.drawCalls(), 0);
+    // Uncovered, the window has lost what it showed.
+    window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    loop->step(0.1);
+    EXPECT_EQ(renderer.drawCalls(), 0);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(Desktop, TheLeftMouseButtonIsOneFingerThatStaysInsideTheFrame) {
     mouse(SDL_MOUSEMOTION, 5, 5);
     mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT);

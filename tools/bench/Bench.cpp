@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace brisquel::bench {
 
@@ -10,8 +11,13 @@ void add(const Figure& figure) {
     const auto run = [figure](benchmark::State& state) {
         const Reading reading = figure.measure(state);
         state.counters["value"] = reading.value;
+        if (std::isnan(figure.target)) {
+            state.SetLabel(format("%9.3f %-2s %7s %-2s  %-6s  %s", reading.value, figure.unit, "-", "", "noted",
+                                  reading.remark.c_str()));
+            return;
+        }
         state.counters["target"] = figure.target;
-        state.SetLabel(format("%9.3f %-2s %7.1f %-2s  %-6s  %s", reading.value, figure.unit, figure.target, figure.unit,
+        state.SetLabel(format("%9.3f %-2s %7.4g %-2s  %-6s  %s", reading.value, figure.unit, figure.target, figure.unit,
                               reading.value <= figure.target ? "met" : "MISSED", reading.remark.c_str()));
     };
     benchmark::RegisterBenchmark(figure.name.c_str(), run)->Iterations(figure.iterations);

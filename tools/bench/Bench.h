@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace brisquel::bench {
 inline constexpr PixelSize kWindow = View::kDefaultFrame;
 inline constexpr double kFrameMs = 1000 * Player::kFrame;
 inline constexpr double kMegabyte = 1e6;
+/// The target of a figure that is only reported.
+inline constexpr double kNoTarget = std::numeric_limits<double>::quiet_NaN();
 
 /// What a measurement found.
 struct Reading {
@@ -25,7 +28,7 @@ struct Reading {
 struct Figure {
     std::string name;
     const char* unit;
-    double target;
+    double target;   ///< Or kNoTarget.
     int iterations;  ///< How often the loop over the state runs.
     std::function<Reading(benchmark::State&)> measure;
 };
@@ -38,10 +41,14 @@ void addLaunchFigure();
 void addTourFigures();
 void addFirstUseFigures();
 void addStorageFigures();
+void addAtRestFigures();
 
 /// With this as its only argument the program starts as the game does, draws one frame, prints a line and ends.
 inline constexpr const char* kFirstFrameOption = "--first-frame";
 void launchToFirstFrame();
+/// With this and a place, "menu" or "tilepair", it plays there in real time and prints the CPU seconds a second.
+inline constexpr const char* kAtRestOption = "--at-rest";
+void playAtRest(const std::string& place);
 
 /// The milliseconds on the wall clock that `work` takes.
 double timeOf(const std::function<void()>& work);

@@ -2,13 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
+
 #include "tests/harness/TilePairMoves.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/SdlFrame.h"
 
 namespace brisquel::bench {
 namespace {
 
 constexpr int kFrames = 600;
+constexpr int kBoardFrames = 300;
 
 /// A tile that is held keeps turning.
 void holdTileOfLargestBoard(Player& player) {
@@ -16,11 +20,19 @@ void holdTileOfLargestBoard(Player& player) {
     tilepair::grab(player, tilepair::tilesLeft(player).back());
 }
 
+/// Draws until the pictures loaded ahead, the tiles' sheet among them, are all there.
+void drawUntilLoaded(RenderTarget& target) {
+    do {
+        drawFrame(target);
+    } while (Texture::isLoadingAhead());
+    drawFrame(target);
+}
+
 Reading ownWork(benchmark::State& state) {
     Player player(kWindow);
     holdTileOfLargestBoard(player);
     RenderTarget target(kWindow);
-    drawFrame(target);
+    drawUntilLoaded(target);
     return {medianOf(state, [&] {
         const double time = timeOf([&] {
             player.waitFrames(1);
@@ -36,6 +48,7 @@ Reading wholeFrame(benchmark::State& state) {
     Player player(kWindow);
     holdTileOfLargestBoard(player);
     RenderTarget target(kWindow);
+    drawUntilLoaded(target);
     Renderer& renderer = Director::get().renderer();
     Sprite* background = player.sprite("p_bg.png");
     const auto drawBackground = [&] {
@@ -58,11 +71,101 @@ Reading wholeFrame(benchmark::State& state) {
     return {board / bare, format("%.2f ms in %d draw calls against %.2f ms", board, renderer.drawCalls(), bare)};
 }
 
+/// The fullest board, drawn without advancing: by us, by SDL in the same batches, and the parts of its fill limit.
+struct BoardFrame {
+    double ours = 0;
+    double sdl = 0;
+    double clear = 0;       ///< A frame that only clears.
+    double background = 0;  ///< A frame of the background alone.
+    double unfilled = 0;    ///< Ours with nothing filled.
+    double cover = 0;       ///< Of the board, in screens.
+    double backgroundCover = 0;
+    int drawCalls = 0;
+};
+
+BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
+    Player player(size);
+    holdTileOfLargestBoard(player);
+    RenderTarget target(size);
+    Renderer& renderer = Director::get().renderer();
+    drawUntilLoaded(target);
+    BoardFrame frame{.cover = screensCovered(renderer.lastDrawn()), .drawCalls = renderer.drawCalls()};
+    SdlFrame sdl(size, renderer.lastDrawn());
+
+    Sprite* background = player.sprite("p_bg.png");
+    const auto drawBackground = [&] {
+        renderer.beginTarget(target, {{}, kDesignSize}, 1);
+        background->render(renderer, background->parent()->toWindow());
+        renderer.flush();
+        glFinish();
+    };
+    drawBackground();
+    frame.backgroundCover = screensCovered(renderer.lastDrawn());
+    const auto clear = [&] {
+        renderer.beginTarget(target, {{}, kDesignSize}, 1);
+        renderer.flush();
+        glFinish();
+    };
+    sdl.timeFrame();
+
+    // The four take turns, so that whatever else the machine does falls on all alike.
+    std::vector<double> ours, theirs, clears, backgrounds, unfilled;
+    for (auto _ : state) {
+        ours.push_back(timeOf([&] { drawFrame(target); }));
+        unfilled.push_back(timeOf([&] {
+            drawFrameUnfilled(target);
+            glFinish();
+        }));
+        theirs.push_back(sdl.timeFrame());
+        clears.push_back(timeOf(clear));
+        backgrounds.push_back(timeOf(drawBackground));
+    }
+    frame.ours = median(ours);
+    frame.sdl = median(theirs);
+    frame.clear = median(clears);
+    frame.background = median(backgrounds);
+    frame.unfilled = median(unfilled);
+    return frame;
+}
+
+/// Both figures of a size come from one measurement, made by whichever is asked for first.
+const BoardFrame& boardFrame(benchmark::State& state, PixelSize size) {
+    static std::map<int, BoardFrame> frames;
+    const auto found = frames.find(size.height);
+    if (found != frames.end()) {
+        for (auto _ : state) {
+        }
+        return found->second;
+    }
+    return frames[size.height] = timeBoard(state, size);
+}
+
+Reading overSdl(benchmark::State& state, PixelSize size) {
+    const BoardFrame& frame = boardFrame(state, size);
+    return {frame.ours / frame.sdl,
+            format("%.2f ms against SDL's %.2f ms, in %d draw calls", frame.ours, frame.sdl, frame.drawCalls)};
+}
+
+Reading overFillLimit(benchmark::State& state, PixelSize size) {
+    const BoardFrame& frame = boardFrame(state, size);
+    const double screen = (frame.background - frame.clear) / frame.backgroundCover;
+    const double limit = frame.clear + frame.cover * screen;
+    return {frame.ours / limit,
+            format("%.2f ms against %.2f ms: a clear of %.2f ms and %.2f screens at %.2f ms; %.2f ms unfilled",
+                   frame.ours, limit, frame.clear, frame.cover, screen, frame.unfilled)};
+}
+
 }  // namespace
 
 void addFrameFigures() {
     add({"220_tiles/own_work", "ms", 0.5, kFrames, ownWork});
     add({"220_tiles/frame_over_background", "x", 4, kFrames, wholeFrame});
+    for (const PixelSize size : {kWindow, kTallPhone}) {
+        const std::string name = format("220_tiles/%dx%d/", size.width, size.height);
+        add({name + "over_sdl", "x", 0.9, kBoardFrames, [=](benchmark::State& state) { return overSdl(state, size); }});
+        add({name + "over_fill_limit", "x", 1.2, kBoardFrames,
+             [=](benchmark::State& state) { return overFillLimit(state, size); }});
+    }
 }
 
 }  // namespace brisquel::bench

@@ -1,5 +1,6 @@
 // The figures that hold for every screen, popup and overlay. The gallery's tours lead to them all.
 
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -86,7 +87,7 @@ public:
 
     void shoot(const std::string& name) override {
         makeFrame();
-        for (Readings* readings : {&playTimes, &megabytes}) {
+        for (Readings* readings : {&playTimes, &megabytes, &drawCalls}) {
             for (auto each = readings->rbegin(); each != readings->rend() && each->remark.empty(); ++each) {
                 each->remark = "before " + name;
             }
@@ -95,6 +96,7 @@ public:
 
     Readings playTimes;  ///< Of every frame but those that build a scene or first draw it.
     Readings megabytes;  ///< Of textures, in every frame that shows one scene.
+    Readings drawCalls;  ///< In every frame that shows one scene.
     double mostWhileFading = 0;
 
 private:
@@ -108,6 +110,7 @@ private:
             mostWhileFading = std::max(mostWhileFading, textures);
         } else {
             megabytes.push_back({textures});
+            drawCalls.push_back({static_cast<double>(Director::get().renderer().drawCalls())});
         }
         // The simulated clock runs far ahead of the real one, by which pictures are decoded in the background.
         if (Texture::isLoadingAhead()) {
@@ -146,14 +149,30 @@ Reading slowestColdScreen(benchmark::State& state, const Trip& trip) {
     return worstOf(state, "screens", [&] { return coldTimes(trip); });
 }
 
-Reading mostTextures(benchmark::State& state, const Trip& trip) {
-    double fading = 0;
-    const Reading most = worstOf(state, "frames", [&] {
+/// What a spectator saw on one walk of a trip. The figures that need no more than one share it.
+struct Sights {
+    Readings megabytes;
+    Readings drawCalls;
+    double mostWhileFading = 0;
+};
+
+const Sights& watchOnce(const Trip& trip) {
+    static std::map<std::pair<const Tour*, int>, Sights> seen;
+    const auto [entry, isNew] = seen.try_emplace({trip.tour, trip.device.height});
+    if (isNew) {
         const Spectator spectator(trip);
-        fading = spectator.mostWhileFading;
-        return spectator.megabytes;
-    });
-    return {most.value, format("%s; %.1f MB in a cross-fade", most.remark.c_str(), fading)};
+        entry->second = {spectator.megabytes, spectator.drawCalls, spectator.mostWhileFading};
+    }
+    return entry->second;
+}
+
+Reading mostTextures(benchmark::State& state, const Trip& trip) {
+    const Reading most = worstOf(state, "frames", [&] { return watchOnce(trip).megabytes; });
+    return {most.value, format("%s; %.1f MB in a cross-fade", most.remark.c_str(), watchOnce(trip).mostWhileFading)};
+}
+
+Reading mostDrawCalls(benchmark::State& state, const Trip& trip) {
+    return worstOf(state, "frames", [&] { return watchOnce(trip).drawCalls; });
 }
 
 void addForEveryTour(const char* name, const char* unit, double target, int walks,
@@ -175,6 +194,7 @@ void addTourFigures() {
     addForEveryTour("first_use", "ms", kFrameMs, kWalks, slowestFrameInPlay);
     addForEveryTour("cold_screen", "ms", 250, kWalks, slowestColdScreen);
     addForEveryTour("textures", "MB", 128, 1, mostTextures);
+    addForEveryTour("draw_calls", "", kNoTarget, 1, mostDrawCalls);
 }
 
 }  // namespace brisquel::bench

@@ -33,6 +33,7 @@ void measureAll() {
     addFirstUseFigures();
     addTourFigures();
     addStorageFigures();
+    addAtRestFigures();
     FigureTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
 }
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     try {
         if (argc == 2 && argv[1] == std::string_view(kFirstFrameOption)) {
             launchToFirstFrame();
+        } else if (argc == 3 && argv[1] == std::string_view(kAtRestOption)) {
+            playAtRest(argv[2]);
         } else {
             benchmark::Initialize(&argc, argv);
             if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/bench/Bench.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace brisquel::bench {
+
+/// SDL's own renderer, on its OpenGL ES 2 back end, drawing the triangles of one of our frames in the same batches,
+/// with textures that it loads from the same picture files (a sheet's bands into one). A picture that no file holds (a
+/// text, a target) is drawn as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a
+/// context of its own.
+class SdlFrame {
+public:
+    SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches);
+    SdlFrame(const SdlFrame&) = delete;
+    SdlFrame& operator=(const SdlFrame&) = delete;
+    ~SdlFrame();
+
+    /// The milliseconds that a clear and the whole frame take, to the end of GL's work. Our context is current after.
+    double timeFrame();
+
+private:
+    struct Run;
+
+    SDL_Texture* textureOf(const std::vector<std::string>& files);
+    void restoreOurContext();
+
+    SDL_Window* ourWindow_ = nullptr;
+    void* ourContext_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    std::map<std::string, SDL_Texture*> textures_;
+    std::vector<Run> runs_;
+};
+
+/// The share of a screen that the triangles cover, after cutting them to the screen: what the rasteriser fills.
+double screensCovered(const std::vector<Renderer::DrawnBatch>& batches);
+
+}  // namespace brisquel::bench
