@@ -119,6 +119,15 @@ std::vector<Image> mipmapsOfLayers(const std::vector<Image>& layers) {
     return levels;
 }
 
+/// The sizes of the mipmaps that `mipmapsOf` makes.
+std::vector<PixelSize> chainOf(PixelSize size) {
+    std::vector<PixelSize> levels{size};
+    while (levels.back() != PixelSize{1, 1}) {
+        levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1)});
+    }
+    return levels;
+}
+
 /// As many as `mipmapsOf` makes.
 int levelsFor(PixelSize size) {
     int levels = 1;
@@ -261,6 +270,9 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
                 ready = texture.get();
         } else if (texture.use_count() > 1 && texture->isLarge_ && texture->lacksPixels()) {
             texture->startDecoding();
+            // A software driver takes a millisecond to clear each megabyte that it allocates, so a sheet has its
+            // memory from when it is first held, which is mostly while a scene is being built.
+            if (texture->isLayered()) texture->allocate(chainOf(texture->pixels_), texture->places_);
         }
     }
     if (!ready) return;
