@@ -215,7 +215,8 @@ bool Renderer::isShown() const {
                     : false);
     };
     return std::ranges::equal(batches_, shown_->batches, isSame) &&
-           std::memcmp(vertices_.data(), shown_->vertices.data(), vertices_.size() * sizeof(Vertex)) == 0;
+           (vertices_.empty() ||
+            std::memcmp(vertices_.data(), shown_->vertices.data(), vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 void Renderer::execute() {
