@@ -83,13 +83,6 @@ bool isLarge(PixelSize size, int layers = 1) {
     return 1LL * size.width * size.height * layers >= kLargePixels;
 }
 
-/// One image after another, as GL takes the layers of a mipmap.
-Image stacked(const std::vector<Image>& layers) {
-    Image level{{layers.front().size.width, layers.front().size.height * static_cast<int>(layers.size())}, {}};
-    for (const Image& layer : layers) level.bytes.insert(level.bytes.end(), layer.bytes.begin(), layer.bytes.end());
-    return level;
-}
-
 // A software driver is many times slower at making these, and would make them on the engine's thread.
 std::vector<Image> mipmapsOf(Image image) {
     std::vector<Image> levels;
@@ -99,24 +92,18 @@ std::vector<Image> mipmapsOf(Image image) {
 }
 
 /// The mipmaps of each layer are those that it would have as a picture of its own.
-std::vector<Image> mipmapsOfLayers(const std::vector<Image>& layers) {
+std::vector<std::vector<Image>> mipmapsOfLayers(std::vector<Image> layers) {
     constexpr std::size_t kShares = kSheetThreads;
     std::vector<std::vector<Image>> chains(layers.size());
     std::vector<std::future<void>> shares;
     for (std::size_t share = 0; share < kShares; ++share) {
         shares.push_back(std::async(std::launch::async, [&, share] {
             for (std::size_t each = share; each < layers.size(); each += kShares)
-                chains[each] = mipmapsOf(layers[each]);
+                chains[each] = mipmapsOf(std::move(layers[each]));
         }));
     }
     for (auto& each : shares) each.get();
-    std::vector<Image> levels;
-    for (std::size_t level = 0; level < chains.front().size(); ++level) {
-        std::vector<Image> each;
-        for (const auto& chain : chains) each.push_back(chain[level]);
-        levels.push_back(stacked(each));
-    }
-    return levels;
+    return chains;
 }
 
 /// The sizes of the mipmaps that `mipmapsOf` makes.
@@ -196,7 +183,7 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& picture) {
     texture->source_ = [picture](Detail detail) {
         Image image = Image::load(picture, detail);
         const Rect inked = image.inked;
-        return Pixels{mipmapsOf(std::move(image)), {inked}};
+        return Pixels{{mipmapsOf(std::move(image))}, {inked}};
     };
     texture->picture_ = picture;
     texture->isLarge_ = texture->followsDetail_ = isLarge(pixels);
@@ -228,14 +215,18 @@ std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
             {{float(cell.x) / whole.width, float(tops[cell.file] + cell.y) / whole.height},
              {float(cell.size.width) / whole.width, float(cell.size.height) / whole.height}});
     }
-    texture->source_ = [files = texture->files_, places](Detail) {
-        const std::vector<Image> layers = layersOf(files, places);
-        Pixels pixels{mipmapsOfLayers(layers), {}};
+    texture->source_ = [files = texture->files_, places](Detail detail) {
+        std::vector<Image> layers = layersOf(files, places);
+        Pixels pixels;
         for (const Image& layer : layers) pixels.inked.push_back(layer.inked);
+        pixels.layers = mipmapsOfLayers(std::move(layers));
+        if (detail == Detail::Half) {
+            for (auto& chain : pixels.layers) chain.erase(chain.begin());
+        }
         return pixels;
     };
     texture->picture_ = sheet;
-    texture->isLarge_ = true;
+    texture->isLarge_ = texture->followsDetail_ = true;
     return texture;
 }
 
@@ -272,7 +263,11 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
             texture->startDecoding();
             // A software driver takes a millisecond to clear each megabyte that it allocates, so a sheet has its
             // memory from when it is first held, which is mostly while a scene is being built.
-            if (texture->isLayered()) texture->allocate(chainOf(texture->pixels_), texture->places_);
+            if (texture->isLayered()) {
+                std::vector<PixelSize> levels = chainOf(texture->pixels_);
+                if (texture->detail_ == Detail::Half) levels.erase(levels.begin());
+                texture->allocate(levels, texture->places_);
+            }
         }
     }
     if (!ready) return;
@@ -308,7 +303,7 @@ Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixel
         source_ = [paint = std::move(paint)](Detail) {
             Image image = paint();
             const Rect inked = image.inked;
-            return Pixels{mipmapsOf(std::move(image)), {inked}};
+            return Pixels{{mipmapsOf(std::move(image))}, {inked}};
         };
     }
 }
@@ -381,21 +376,20 @@ void Texture::startDecoding() {
 }
 
 Texture::Pixels Texture::takePixels() {
-    if (!source_) return {{Image{pixels_}}, {Rect{{0, 0}, {1, 1}}}};
+    if (!source_) return {{{Image{pixels_}}}, {Rect{{0, 0}, {1, 1}}}};
     if (!isLarge_) return source_(detail_);
     if (!decoding_.valid() || (followsDetail_ && detail_ < wantedDetail)) startDecoding();
     return decoding_.get();
 }
 
 void Texture::prepareLevels(Pixels pixels) {
-    const int layers = std::max(places_, 1);
     std::vector<PixelSize> levels;
-    for (const Image& image : pixels.levels) levels.push_back({image.size.width, image.size.height / layers});
-    if (name_ == 0 || levels != levels_) allocate(levels, layers);
+    for (const Image& image : pixels.layers.front()) levels.push_back(image.size);
+    if (name_ == 0 || levels != levels_) allocate(levels, std::max(places_, 1));
     inked_ = pixels.inked;
     if (source_) {
         waiting_ = std::move(pixels);
-        waitingLevel_ = waitingRow_ = 0;
+        waitingLayer_ = waitingLevel_ = waitingRow_ = 0;
     }
 }
 
@@ -423,26 +417,29 @@ bool Texture::uploadSome(std::size_t bytes) {
     const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     glBindTexture(target, name_);
     while (waiting_ && bytes > 0) {
-        const Image& image = waiting_->levels[waitingLevel_];
-        const PixelSize level = levels_[waitingLevel_];
+        std::vector<Image>& chain = waiting_->layers[waitingLayer_];
+        Image& image = chain[waitingLevel_];
         const std::size_t rowBytes = std::size_t{4} * image.size.width;
-        // Layers go in whole ones; a single picture in rows.
-        const int step = isLayered() ? level.height : 1;
-        const int wanted = static_cast<int>(std::min<std::size_t>(bytes / rowBytes, image.size.height)) / step * step;
-        const int rows = std::clamp(wanted, step, image.size.height - waitingRow_);
+        const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(bytes / rowBytes, image.size.height)), 1,
+                                    image.size.height - waitingRow_);
         const std::uint8_t* from = image.bytes.data() + rowBytes * waitingRow_;
         if (isLayered()) {
-            glTexSubImage3D(target, waitingLevel_, 0, 0, waitingRow_ / step, level.width, level.height, rows / step,
-                            GL_RGBA, GL_UNSIGNED_BYTE, from);
+            glTexSubImage3D(target, waitingLevel_, 0, waitingRow_, waitingLayer_, image.size.width, rows, 1, GL_RGBA,
+                            GL_UNSIGNED_BYTE, from);
         } else {
-            glTexSubImage2D(target, waitingLevel_, 0, waitingRow_, level.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, from);
+            glTexSubImage2D(target, waitingLevel_, 0, waitingRow_, image.size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            from);
         }
         bytes -= std::min(bytes, rowBytes * rows);
         waitingRow_ += rows;
-        if (waitingRow_ == image.size.height) {
-            waitingRow_ = 0;
-            if (++waitingLevel_ == std::ssize(waiting_->levels)) waiting_.reset();
-        }
+        if (waitingRow_ < image.size.height) continue;
+        // Given back as soon as GL has it, since the system takes a while over each megabyte, and should do so over
+        // many frames rather than one.
+        image = Image{};
+        waitingRow_ = 0;
+        if (++waitingLevel_ < std::ssize(chain)) continue;
+        waitingLevel_ = 0;
+        if (++waitingLayer_ == std::ssize(waiting_->layers)) waiting_.reset();
     }
     return !waiting_;
 }

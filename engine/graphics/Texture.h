@@ -15,9 +15,9 @@
 namespace engine {
 
 /// A picture for the renderer. Its size is known at once; its pixels are made only once frames are drawn.
-/// Each mipmap is a GL texture of its own, so that the renderer chooses one for each quad and GL filters only within
-/// it. Pictures of one size that are drawn many at a time come from a sheet, a file of the assets that holds them all,
-/// and share its textures, each picture a layer of them; the assets' index of sheets says which.
+/// The renderer chooses the mipmap for each quad, so that GL filters only within it. Pictures of one size that are
+/// drawn many at a time come from a sheet, a file of the assets that holds them all, and share its textures, each
+/// picture a layer of them; the assets' index of sheets says which.
 class Texture {
 public:
     /// The texture of a picture file, or of its place on a sheet, shared by all who ask for it. Empty if the file is
@@ -76,9 +76,9 @@ public:
 
 private:
     friend class RenderTarget;
-    /// The mipmaps, finest first; and the inked share of each picture.
+    /// The mipmaps of each picture, finest first: one picture, or a sheet's; and the inked share of each.
     struct Pixels {
-        std::vector<Image> levels;
+        std::vector<std::vector<Image>> layers;
         std::vector<Rect> inked;
     };
     using Source = std::function<Pixels(Detail)>;
@@ -111,6 +111,7 @@ private:
     bool followsDetail_ = false;      ///< Made with fewer pixels on a small screen.
     std::future<Pixels> decoding_;
     std::optional<Pixels> waiting_;  ///< What GL has not been handed yet.
+    int waitingLayer_ = 0;
     int waitingLevel_ = 0;
     int waitingRow_ = 0;
     Detail detail_ = Detail::Full;  ///< Of what is being decoded, or else of what GL has.
