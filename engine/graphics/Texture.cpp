@@ -79,8 +79,12 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& loadedPictures() {
     return pictures;
 }
 
-bool isLarge(PixelSize size, int layers = 1) {
-    return 1LL * size.width * size.height * layers >= kLargePixels;
+bool isLarge(PixelSize size) {
+    return 1LL * size.width * size.height >= kLargePixels;
+}
+
+GLenum targetOf(const Texture& texture) {
+    return texture.isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
 }
 
 // A software driver is many times slower at making these, and would make them on the engine's thread.
@@ -180,11 +184,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& picture) {
 std::shared_ptr<Texture> Texture::loadFile(const std::string& picture) {
     const PixelSize pixels = Image::measure(picture);
     auto texture = std::make_shared<Texture>(pixels, nullptr);
-    texture->source_ = [picture](Detail detail) {
-        Image image = Image::load(picture, detail);
-        const Rect inked = image.inked;
-        return Pixels{{mipmapsOf(std::move(image))}, {inked}};
-    };
+    texture->source_ = [picture](Detail detail) { return ofPicture(Image::load(picture, detail)); };
     texture->picture_ = picture;
     texture->isLarge_ = texture->followsDetail_ = isLarge(pixels);
     return texture;
@@ -300,12 +300,13 @@ bool Texture::isLoadingAhead() {
 
 Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixels), stamp_(++lastStamp) {
     if (paint) {
-        source_ = [paint = std::move(paint)](Detail) {
-            Image image = paint();
-            const Rect inked = image.inked;
-            return Pixels{{mipmapsOf(std::move(image))}, {inked}};
-        };
+        source_ = [paint = std::move(paint)](Detail) { return ofPicture(paint()); };
     }
+}
+
+Texture::Pixels Texture::ofPicture(Image image) {
+    const Rect inked = image.inked;
+    return {{mipmapsOf(std::move(image))}, {inked}};
 }
 
 Texture::Texture(std::shared_ptr<Texture> sheet, int place)
@@ -349,7 +350,7 @@ unsigned Texture::bind(std::optional<int> onlyLevel) {
     if (sheet_) return sheet_->bind(onlyLevel);
     if (lacksPixels()) upload();
     wasDrawn_ = true;
-    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    const GLenum target = targetOf(*this);
     glBindTexture(target, name_);
     const int last = static_cast<int>(levels_.size()) - 1;
     const int shown = onlyLevel ? std::clamp(*onlyLevel - levelsLacking(), 0, last) : -1;
@@ -395,7 +396,7 @@ void Texture::prepareLevels(Pixels pixels) {
 
 void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
     release();
-    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    const GLenum target = targetOf(*this);
     levels_ = levels;
     for (const PixelSize level : levels_) bytes_ += std::size_t{4} * level.width * level.height * layers;
     glGenTextures(1, &name_);
@@ -414,7 +415,7 @@ void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
 }
 
 bool Texture::uploadSome(std::size_t bytes) {
-    const GLenum target = isLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    const GLenum target = targetOf(*this);
     glBindTexture(target, name_);
     while (waiting_ && bytes > 0) {
         std::vector<Image>& chain = waiting_->layers[waitingLayer_];

@@ -85,6 +85,8 @@ private:
 
     Texture(std::shared_ptr<Texture> sheet, int place);
     static std::shared_ptr<Texture> loadFile(const std::string& picture);
+    /// The mipmaps of one picture.
+    static Pixels ofPicture(Image image);
     static std::shared_ptr<Texture> loadSheet(const std::string& sheet);
     static void makeRoom();
     bool lacksPixels() const;
