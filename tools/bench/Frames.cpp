@@ -28,6 +28,18 @@ void drawUntilLoaded(RenderTarget& target) {
     drawFrame(target);
 }
 
+/// Draws the board's background alone into `target`, and waits for it.
+std::function<void()> backgroundAlone(Player& player, RenderTarget& target) {
+    Sprite* background = player.sprite("p_bg.png");
+    return [background, &target] {
+        Renderer& renderer = Director::get().renderer();
+        renderer.beginTarget(target, {{}, kDesignSize}, 1);
+        background->render(renderer, background->parent()->toWindow());
+        renderer.flush();
+        glFinish();
+    };
+}
+
 Reading ownWork(benchmark::State& state) {
     Player player(kWindow);
     holdTileOfLargestBoard(player);
@@ -50,13 +62,7 @@ Reading wholeFrame(benchmark::State& state) {
     RenderTarget target(kWindow);
     drawUntilLoaded(target);
     Renderer& renderer = Director::get().renderer();
-    Sprite* background = player.sprite("p_bg.png");
-    const auto drawBackground = [&] {
-        renderer.beginTarget(target, {{}, kDesignSize}, 1);
-        background->render(renderer, background->parent()->toWindow());
-        renderer.flush();
-        glFinish();
-    };
+    const auto drawBackground = backgroundAlone(player, target);
 
     // The two take turns, so that whatever else the machine does falls on both alike.
     std::vector<double> backgroundTimes;
@@ -92,13 +98,7 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     BoardFrame frame{.cover = screensCovered(renderer.lastDrawn()), .drawCalls = renderer.drawCalls()};
     SdlFrame sdl(size, renderer.lastDrawn());
 
-    Sprite* background = player.sprite("p_bg.png");
-    const auto drawBackground = [&] {
-        renderer.beginTarget(target, {{}, kDesignSize}, 1);
-        background->render(renderer, background->parent()->toWindow());
-        renderer.flush();
-        glFinish();
-    };
+    const auto drawBackground = backgroundAlone(player, target);
     drawBackground();
     frame.backgroundCover = screensCovered(renderer.lastDrawn());
     const auto clear = [&] {
