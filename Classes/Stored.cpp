@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Globals.h"
+#include "Classes/StoreNotice.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Store.h"
 
@@ -11,8 +12,18 @@ namespace brisquel::stored {
 using engine::format;
 using engine::Store;
 
+namespace {
+
+/// What the file refused, the child is told of, whichever screen asked.
+bool told(bool isStored) {
+    if (!isStored) tellStoreRefused();
+    return isStored;
+}
+
+}  // namespace
+
 bool together(const std::function<void()>& step) {
-    return Store::get().together(step);
+    return told(Store::get().together(step));
 }
 
 int Int::get() const {
@@ -20,7 +31,7 @@ int Int::get() const {
 }
 
 void Int::set(int value) const {
-    Store::get().setInt(key, std::clamp(value, 0, highest));
+    told(Store::get().setInt(key, std::clamp(value, 0, highest)));
 }
 
 int Int::add(int amount) const {
@@ -33,7 +44,7 @@ bool Bool::get() const {
 }
 
 void Bool::set(bool value) const {
-    Store::get().setBool(key, value);
+    told(Store::get().setBool(key, value));
 }
 
 Int toyCount(int category, int toy) {

@@ -8,7 +8,8 @@
 namespace brisquel::stored {
 
 /// Stores every write of `step` or none: a purchase and its price, a level end and its progress. Reads within the step
-/// see its writes. Returns false if the store refused them, which it logs; the screen then shows nothing of the step.
+/// see its writes. Returns false if the store refused them, which it logs and tells the child of, on the screen; the
+/// screen then shows nothing of the step. A single write below that the store refuses is told of the same way.
 bool together(const std::function<void()>& step);
 
 /// A stored count or index. Whatever the file holds, it reads and stays within 0 and `highest`.

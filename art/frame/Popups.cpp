@@ -59,5 +59,13 @@ const Collection kRateUs([](Catalog& catalog) {
     addButton(catalog, "later_btn.png", {264, 112}, {.tone = kBlue, .icon = Icon::kClock, .caption = "Later"});
 });
 
+/// Shown over any screen when the phone could not keep what the child has just done.
+const Collection kStoreNotice([](Catalog& catalog) {
+    constexpr Point kMark{-232, -10};
+    catalog.centred("store_notice.png", {620, 170},
+                    panel({}, {620, 170}, kOrange) + fill(circle(kMark, 40), kWhite) + ball(kMark, 36, kRed) +
+                        text(kMark + Point{0, -2}, "!", {58, kRed.dark}));
+});
+
 }  // namespace
 }  // namespace art

@@ -1,9 +1,15 @@
 #include "engine/storage/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,7 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyTimeoutMs = 1000;
+using Clock = std::chrono::steady_clock;
+
+/// How long a write waits for another program to let go of the file: well within a frame.
+constexpr auto kLongestWait = std::chrono::milliseconds(4);
+/// Once a wait has been in vain, writes in this time after it do not wait at all, so that a run of them cannot add up
+/// to a still picture.
+constexpr auto kNoWaitAfterRefusal = std::chrono::seconds(1);
 /// The one table, as the file's schema records it once it has been made.
 constexpr const char* kTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
 constexpr const char* kKeyIndex = "sqlite_autoindex_settings_1";
@@ -51,19 +63,46 @@ void bind(sqlite3_stmt* statement, int place, const std::string& value) {
     sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
-/// Renames the file and its journal to a name that no earlier damaged file has.
+constexpr const char* kFileParts[]{"", "-wal", "-shm"};
+
+/// Renames the file and its journal to a name that no part of an earlier damaged file has.
 fs::path moveAside(const fs::path& file) {
+    const auto isTaken = [](const std::string& name) {
+        return std::ranges::any_of(kFileParts, [&name](const char* suffix) { return fs::exists(name + suffix); });
+    };
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || isTaken(aside); ++number) {
         aside = format("%s.damaged-%d", file.c_str(), number);
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : kFileParts) {
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
     }
     return aside;
 }
 
 }  // namespace
+
+/// An exclusive hold on a data folder for as long as it lives, so that two games never write over each other.
+class Store::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        const fs::path file = folder / "settings.lock";
+        descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor_ < 0) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(descriptor_);
+            if (error == EWOULDBLOCK) throw std::runtime_error("another copy of the game is using it");
+            throw std::runtime_error(file.string() + ": " + std::strerror(error));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(descriptor_); }
+
+private:
+    int descriptor_ = -1;
+};
 
 class Store::Database {
 public:
@@ -73,7 +112,7 @@ public:
         connection_.reset(handle);
         check(status);
         if (sqlite3_db_readonly(handle, "main")) throw std::runtime_error(file.string() + " is read-only");
-        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        sqlite3_busy_handler(handle, &Database::waitForFile, this);
 
         // Closing folds the journal into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -144,7 +183,8 @@ private:
         });
     }
 
-    /// A table made by hand may turn our values into text or numbers, or refuse or drop our writes.
+    /// A table made by hand may turn our values into text or numbers, or refuse or drop our writes; a file with tables
+    /// of another program is not ours to take over.
     void checkTable() const {
         forEachRow(
             "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'settings' COLLATE NOCASE",
@@ -157,6 +197,23 @@ private:
                 if (type == "table") throw DamagedFile("its table is not the one we write: " + textOf(row, 2));
                 throw DamagedFile(format("the %s \"%s\" stands in the way of its table", type.c_str(), name.c_str()));
             });
+        forEachRow("SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'settings'", [](sqlite3_stmt* row) {
+            throw DamagedFile("it holds a table of another program, \"" + textOf(row, 0) + '"');
+        });
+    }
+
+    /// SQLite's busy handler: whether to try again while another program holds the file.
+    static int waitForFile(void* self, int tries) {
+        auto& database = *static_cast<Database*>(self);
+        const auto now = Clock::now();
+        if (tries == 0) database.waitStart_ = now;
+        const bool mayWait = now >= database.noWaitUntil_ && now - database.waitStart_ < kLongestWait;
+        if (!mayWait) {
+            database.noWaitUntil_ = now + kNoWaitAfterRefusal;
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+        return 1;
     }
 
     std::string upsert(const std::string& key, const Value& value) {
@@ -173,6 +230,8 @@ private:
     }
 
     std::unique_ptr<sqlite3, Closer> connection_;
+    Clock::time_point waitStart_;
+    Clock::time_point noWaitUntil_;
     Statement upsert_;
     Statement begin_;
     Statement commit_;
@@ -190,7 +249,10 @@ Store::~Store() = default;
 void Store::open(const fs::path& folder) {
     const std::scoped_lock lock(mutex_);
     database_.reset();
+    folderLock_.reset();
     fs::create_directories(folder);
+    // Before anything of the folder is read or moved, which the game that holds it may be doing.
+    folderLock_ = std::make_unique<FolderLock>(folder);
     const fs::path file = folder / "settings.db";
     try {
         database_ = std::make_unique<Database>(file, values_);
@@ -205,6 +267,7 @@ void Store::open(const fs::path& folder) {
 void Store::close() {
     const std::scoped_lock lock(mutex_);
     database_.reset();
+    folderLock_.reset();
     values_.clear();
 }
 
@@ -233,18 +296,19 @@ std::string Store::getString(const std::string& key) const {
     return read<std::string>(key);
 }
 
-void Store::write(const std::string& key, const Value& value) {
+bool Store::write(const std::string& key, const Value& value) {
     const std::scoped_lock lock(mutex_);
     if (isGrouping()) {
         pending_[key] = value;
-        return;
+        return true;
     }
     const std::string refusal = database_ ? database_->write(key, value) : "the store is not open";
-    if (refusal.empty()) {
-        values_[key] = value;
-    } else {
+    if (!refusal.empty()) {
         logError("cannot store \"" + key + "\": " + refusal);
+        return false;
     }
+    values_[key] = value;
+    return true;
 }
 
 bool Store::together(const std::function<void()>& writes) {

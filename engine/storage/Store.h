@@ -25,9 +25,9 @@ public:
     Store();
     ~Store();
 
-    /// Loads `settings.db` of `folder`, making both if need be. A file that is damaged, or whose table is not the one
-    /// written here, is moved aside and logged, and the store starts empty. Throws std::runtime_error if the folder
-    /// cannot be used.
+    /// Loads `settings.db` of `folder`, making both if need be, and holds the folder for itself until it is closed. A
+    /// file that is damaged, or whose tables are not the one written here, is moved aside and logged, and the store
+    /// starts empty. Throws std::runtime_error if the folder cannot be used, also while another store holds it.
     void open(const std::filesystem::path& folder);
     /// Closes the file and forgets every value.
     void close();
@@ -37,11 +37,12 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    /// A write that the file refuses is logged and changes nothing.
-    void setInt(const std::string& key, int value) { write(key, std::int64_t{value}); }
-    void setBool(const std::string& key, bool value) { setInt(key, value); }
-    void setFloat(const std::string& key, float value) { write(key, double{value}); }
-    void setString(const std::string& key, const std::string& value) { write(key, value); }
+    /// Returns whether the file took the write. One that it refuses is logged and changes nothing. A write never waits
+    /// long for another program that holds the file: it is refused instead.
+    bool setInt(const std::string& key, int value) { return write(key, std::int64_t{value}); }
+    bool setBool(const std::string& key, bool value) { return setInt(key, value); }
+    bool setFloat(const std::string& key, float value) { return write(key, double{value}); }
+    bool setString(const std::string& key, const std::string& value) { return write(key, value); }
 
     /// Runs `writes` and commits all that it wrote at once, or nothing of it: reads on its thread see its writes, other
     /// threads see them once they are committed. Returns false if the file refused them; that is logged once, and
@@ -50,18 +51,20 @@ public:
 
 private:
     class Database;
+    class FolderLock;
 
     using Values = std::unordered_map<std::string, Value>;
 
     template <class T>
     T read(const std::string& key) const;
-    void write(const std::string& key, const Value& value);
+    bool write(const std::string& key, const Value& value);
     /// Whether the calling thread is inside a group. Needs `mutex_`.
     bool isGrouping() const { return groupDepth_ > 0 && groupThread_ == std::this_thread::get_id(); }
     bool commit(const Values& writes);
 
     mutable std::mutex mutex_;
     Values values_;
+    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<Database> database_;
     /// Held by a thread for as long as it is inside a group, so that groups of two threads do not mingle.
     std::recursive_mutex groupMutex_;

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -206,6 +208,92 @@ TEST_F(StoreTest, AStoreMadeByHandIsKeptAsideWithItsJournalAndTheStoreStartsFres
         EXPECT_EQ(log.size(), 1u);
         store.close();
     }
+}
+
+TEST_F(StoreTest, AFolderServesOneStoreAtATimeAndARefusedOneTouchesNothing) {
+    // Damaged, so that a second store which went ahead would move it aside.
+    fs::create_directories(folder);
+    std::ofstream(file) << std::string(5000, 'x');
+    store.open(folder);
+    store.setInt("coins", 7);
+    const auto filesNow = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    };
+    const std::set<std::string> files = filesNow();
+
+    // As a second copy of the game, in a process of its own.
+    const pid_t copy = fork();
+    if (copy == 0) {
+        try {
+            Store().open(folder);
+            _exit(0);
+        } catch (const std::runtime_error& refusal) {
+            _exit(std::string(refusal.what()) == "another copy of the game is using it" ? 3 : 1);
+        }
+    }
+    int status = 0;
+    waitpid(copy, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_THROW(Store().open(folder), std::runtime_error);
+    EXPECT_EQ(filesNow(), files);
+    store.setInt("coins", 8);
+    EXPECT_EQ(store.getInt("coins"), 8);
+
+    // Opening again, as a host that runs the game a second time does, and once closed, anyone may.
+    store.open(folder);
+    EXPECT_EQ(store.getInt("coins"), 8);
+    store.close();
+    Store next;
+    next.open(folder);
+    EXPECT_EQ(next.getInt("coins"), 8);
+}
+
+TEST_F(StoreTest, AFileThatAnotherProgramHoldsRefusesWritesAtOnceAndTakesThemWhenLetGo) {
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    store.open(folder);
+    store.setInt("coins", 500);
+    log.clear();
+    brisquel::ForeignWriter other(folder);
+    const auto started = std::chrono::steady_clock::now();
+    auto longest = std::chrono::steady_clock::duration();
+    for (int toy = 0; toy < 15; ++toy) {
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(store.setInt(format("toy_%d", toy), 1));
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+    }
+    EXPECT_FALSE(store.together([this] { store.setInt("coins", 200); }));
+    EXPECT_LT(longest, kFrame);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2 * kFrame);
+    EXPECT_EQ(log.size(), 16u);
+    EXPECT_EQ(store.getInt("toy_0"), 0);
+    EXPECT_EQ(store.getInt("coins"), 500);
+
+    other.letGo();
+    EXPECT_TRUE(store.setInt("toy_0", 1));
+    EXPECT_TRUE(store.together([this] { store.setInt("coins", 200); }));
+    store.open(folder);
+    EXPECT_EQ(store.getInt("toy_0"), 1);
+    EXPECT_EQ(store.getInt("coins"), 200);
+}
+
+TEST_F(StoreTest, AMoveAsideKeepsEveryEarlierKeptFile) {
+    // An earlier damaged file whose journal alone is left, and one kept whole.
+    fs::create_directories(folder);
+    std::ofstream(folder / "settings.db.damaged-1-wal") << "kept";
+    for (const char* suffix : {"", "-wal"})
+        std::ofstream(folder / ("settings.db.damaged-2" + std::string(suffix))) << "kept";
+    brisquel::makeStore(folder, "CREATE TABLE scores(name TEXT)");
+    store.open(folder);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("kept as " + file.string() + ".damaged-3,")));
+    for (const char* kept : {"settings.db.damaged-1-wal", "settings.db.damaged-2", "settings.db.damaged-2-wal"}) {
+        std::ifstream in(folder / kept);
+        std::string text;
+        in >> text;
+        EXPECT_EQ(text, "kept") << kept;
+    }
+    EXPECT_TRUE(fs::exists(folder / "settings.db.damaged-3"));
 }
 
 TEST_F(StoreTest, AnUnusableFolderIsAnError) {

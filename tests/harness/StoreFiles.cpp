@@ -78,6 +78,12 @@ std::string quickCheck(const fs::path& folder) {
     return result;
 }
 
+ForeignWriter::ForeignWriter(const fs::path& folder) {
+    Connection connection = connect(folder);
+    forEachRow(connection.get(), "BEGIN IMMEDIATE", [](sqlite3_stmt*) {});
+    connection_ = std::shared_ptr<sqlite3>(connection.release(), sqlite3_close);
+}
+
 const std::vector<HandMadeStore> kHandMadeStores{
     {"ValuesAsText",
      "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT); INSERT INTO settings VALUES('gCoin', 700)",
@@ -108,6 +114,8 @@ const std::vector<HandMadeStore> kHandMadeStores{
      "    WHERE name IN ('sqlite_autoindex_settings_1', 'sqlite_autoindex_other_1');"
      "PRAGMA writable_schema=OFF",
      "missing from index"},
+    {"AnotherProgramsFile", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('gCoin', 700)",
+     "a table of another program, \"scores\""},
 };
 
 }  // namespace brisquel

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,16 @@ std::map<std::string, std::string> storeRows(const std::filesystem::path& folder
 void makeStore(const std::filesystem::path& folder, const std::string& sql);
 /// What SQLite's quick check, which reads the pages but not what the indexes say, makes of a store.
 std::string quickCheck(const std::filesystem::path& folder);
+
+/// Another program that has begun a write to the store in `folder`, and holds the file until it lets go or goes.
+class ForeignWriter {
+public:
+    explicit ForeignWriter(const std::filesystem::path& folder);
+    void letGo() { connection_.reset(); }
+
+private:
+    std::shared_ptr<void> connection_;
+};
 
 /// A store made by hand, whose table the game cannot use as it stands. Each holds "gCoin" = 700 if its table can.
 struct HandMadeStore {

@@ -58,6 +58,15 @@ start
 has_size 540x960 || fail 'the window is not 540 x 960'
 sound_is 1 || fail 'the sound is not on at the first start'
 switch_sound 359 43 0
+
+# A second copy on the same folder refuses at once, touching nothing, and the first plays on.
+status=0
+timeout 60 "$game" 2>"$scratch/second" || status=$?
+[[ $status == 1 && $(wc -l <"$scratch/second") == 1 ]] && grep -qF 'another copy of the game is using it' "$scratch/second" ||
+    fail "a second copy on the same data folder did not refuse: status $status, $(cat "$scratch/second")"
+sound_is 0 || fail 'the second copy changed the store'
+switch_sound 359 43 1
+switch_sound 359 43 0
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 

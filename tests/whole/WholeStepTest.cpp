@@ -3,10 +3,12 @@
 
 #include <utility>
 
+#include "Classes/BubbleJigsaw.h"
 #include "tests/harness/Disk.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/PopItMoves.h"
 #include "tests/harness/StoreFiles.h"
+#include "tests/harness/TangramMoves.h"
 #include "tests/harness/TilePairMoves.h"
 #include "tests/harness/TradeMoves.h"
 #include "tests/harness/WaterMoves.h"
@@ -260,6 +262,60 @@ TEST_P(FullDiskTest, APurchaseThatTheDiskRefusesIsNeitherPaidForNorShownAsOwned)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::ValuesIn(kPurchases), nameOf);
+
+/// A level of a game with levels, won and left for the next.
+struct LevelEnd {
+    const char* name;
+    std::function<void(Player&)> reach;
+    std::function<void(Player&)> win;
+    std::function<void(Player&)> leave;
+    const char* progress;
+};
+
+void PrintTo(const LevelEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+const LevelEnd kLevelEnds[]{
+    {"Water", [](Player& player) { water_moves::launchToLevel(player, 0, 3); }, water_moves::winLevel,
+     water_moves::leaveOverlay, "gWSPCrntLvl_0"},
+    {"TilePair", [](Player& player) { tilepair::openLevel(player, 1); }, tilepair::winLevel, tilepair::leaveOverlay,
+     "gLZW5P"},
+    {"Tangram",
+     [](Player& player) {
+         player.launchToMenu();
+         Store::get().setBool("isBblTanDemo", true);
+         whichBblLevel = whichSubLevel = 0;
+         cutTo(BubbleJigsaw::createScene());
+         player.waitForInput();
+     },
+     tangram_moves::winLevel, tangram_moves::leaveOverlay, "gCrntBblTan_0"},
+};
+
+class RefusedLevelEndTest : public GameTest, public testing::WithParamInterface<LevelEnd> {
+protected:
+    Disk disk;
+};
+
+TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
+    const LevelEnd& end = GetParam();
+    end.reach(*this);
+    const int progress = store().getInt(end.progress);
+    disk.fillAfter(0);
+    end.win(*this);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    EXPECT_EQ(store().getInt(end.progress), progress);
+    disk.makeRoom();
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+
+    end.leave(*this);
+    end.win(*this);
+    EXPECT_FALSE(showsText("Oops! That was not saved."));
+    EXPECT_EQ(store().getInt(end.progress), progress + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLevelEndTest, testing::ValuesIn(kLevelEnds),
+                         [](const auto& end) { return std::string(end.param.name); });
 
 }  // namespace
 }  // namespace brisquel

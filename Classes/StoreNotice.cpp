@@ -1,0 +1,47 @@
+#include "Classes/StoreNotice.h"
+
+#include "Classes/Screen.h"
+
+namespace brisquel {
+namespace {
+
+/// Over every popup and overlay of every screen.
+constexpr int kNoticeZ = 10'000;
+constexpr int kNoticeTag = 0x5702;
+constexpr float kShownSeconds = 4;
+constexpr Color kInk{92, 52, 30};
+
+Sprite* shownNotice(Scene& scene) {
+    for (const auto& child : scene.children()) {
+        if (child->tag() == kNoticeTag) return static_cast<Sprite*>(child.get());
+    }
+    return nullptr;
+}
+
+Sprite* addNotice(Scene& scene) {
+    Sprite* notice = addSprite(&scene, "store_notice.png", {384, 880}, kNoticeZ);
+    notice->setTag(kNoticeTag);
+    const Vec2 middle = notice->middle() + Vec2(40, 0);
+    addLabel(notice, "Oops! That was not saved.", 32, middle + Vec2(0, 24), kInk);
+    addLabel(notice, "Ask a grown-up to make room.", 26, middle - Vec2(0, 24), kInk);
+    return notice;
+}
+
+}  // namespace
+
+void tellStoreRefused() {
+    Scene* scene = Director::get().scene();
+    if (!scene) return;
+    Sprite* notice = shownNotice(*scene);
+    if (!notice) {
+        notice = enter(addNotice(*scene), popIn(0));
+        playEffect(kPopupOpenSound);
+    }
+    notice->scheduleOnce("leave", kShownSeconds, [notice] {
+        // A refusal from now on brings a notice of its own.
+        notice->setTag(0);
+        notice->run(sequence(popOut(0), removeSelf()));
+    });
+}
+
+}  // namespace brisquel
