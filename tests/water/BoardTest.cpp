@@ -292,12 +292,41 @@ TEST_F(WaterTest, AWinPaysOnceAndEveryTenthOpensATubeOfTheNextLevel) {
 
     winLevel(*this);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"100%", "EXTRA TUBE USE IN NEXT LEVEL"}));
+    const int kept = store().getInt("gCoinWtrSort");
+    EXPECT_TRUE(kept - coins >= 7 && kept - coins <= 15) << "the coins are stored with the level";
     pressBack();
-    EXPECT_EQ(store().getInt("gCoinWtrSort"), coins) << "the back key pays nothing";
+    EXPECT_EQ(store().getInt("gCoinWtrSort"), kept) << "the back key keeps them, and pays no more";
     EXPECT_TRUE(showsText("LVL 11"));
     const int locks = lockCount();
     EXPECT_NEAR(waitUntil([&] { return lockCount() == locks - 1; }), 2.8, 0.02);
     EXPECT_FALSE(store().getBool("WtrSortLvl10"));
+}
+
+TEST_F(WaterTest, TheResultStoresItsCoinsWithItsLevelWhicheverWayItIsLeft) {
+    for (const std::string way : {"next", "back", "kill"}) {
+        SCOPED_TRACE(way);
+        start(0, 3);
+        const int before = store().getInt("gCoinWtrSort");
+        winLevel(*this);
+        const int earned = store().getInt("gCoinWtrSort") - before;
+        EXPECT_TRUE(earned >= 7 && earned <= 15) << "the coins are stored with the level, and were " << earned;
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4);
+        EXPECT_TRUE(showsText(std::to_string(before))) << "the plate waits for the coins to land";
+
+        if (way == "next") {
+            tap("lc_next_btn.png");
+            wait(1.5);
+            EXPECT_TRUE(showsText(std::to_string(before + earned)));
+            EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "Next shows the coins, and pays nothing";
+            waitFor<WtrSort>();
+        } else if (way == "back") {
+            pressBack();
+            waitFor<WtrSort>();
+        }
+        launch();
+        EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "after a restart";
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4) << "after a restart";
+    }
 }
 
 TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {

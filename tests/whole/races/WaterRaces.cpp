@@ -1,3 +1,4 @@
+#include "Classes/LCWtrSort.h"
 #include "Classes/Setting.h"
 #include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSort.h"
@@ -47,6 +48,7 @@ struct Seen {
     int videos = 0;
     int themes = 0;
     int levels = 0;
+    int plate = -1;  ///< The water coins that the result's plate showed, before its own had landed.
     bool sound = false;
 };
 
@@ -109,6 +111,15 @@ int shownUndos(const Player& player) {
         if (const auto* label = dynamic_cast<const Label*>(child.get())) {
             return label->scale().x > 0 ? std::stoi(label->text()) : 0;
         }
+    }
+    return -1;
+}
+
+/// The count on the result's coin plate, or -1 with no result open.
+int plateCount(const Player& player) {
+    if (!player.find<LCWtrSort>()) return -1;
+    for (const auto& child : player.sprite("h_coin_btn.png")->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) return std::stoi(label->text());
     }
     return -1;
 }
@@ -324,23 +335,19 @@ const std::vector<Button>& settingsButtons() {
 
 // The level's result
 
-void nextPaid(Player& player, const Seen& seen, const Balances& before) {
-    const int paid = coins() - before.at("gCoinWtrSort");
-    EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
+/// The result stored its coins with its level when it opened: whichever way it is left, they are kept, once.
+void resultKept(Player& player, const Seen& seen, const Balances& before) {
+    const int paid = coins() - seen.plate;
+    EXPECT_TRUE(paid >= 7 && paid <= 15) << "the level's coins are kept once, and were " << paid;
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "nothing pays them again";
     EXPECT_EQ(levelsDone(), seen.levels) << "the level was counted when the result opened";
-    EXPECT_FALSE(isSameBoard(player, seen));
-}
-
-void backPaysNothing(Player& player, const Seen& seen, const Balances& before) {
-    EXPECT_EQ(coins(), before.at("gCoinWtrSort"));
-    EXPECT_EQ(levelsDone(), seen.levels);
     EXPECT_FALSE(isSameBoard(player, seen));
 }
 
 const std::vector<Button>& resultButtons() {
     static const std::vector<Button> all{
-        {"next", Act::tap(kNext), 1.7, {}, nextPaid},
-        {"back", Act::back(), 0.2, {}, backPaysNothing},
+        {"next", Act::tap(kNext), 1.7, {}, resultKept},
+        {"back", Act::back(), 0.2, {}, resultKept},
     };
     return all;
 }
@@ -455,6 +462,7 @@ void addRows(std::vector<Race>& rows, const std::string& screen, const Places& a
                 seen->videos = videosAsked(player);
                 seen->themes = themesOwned();
                 seen->levels = levelsDone();
+                seen->plate = plateCount(player);
                 seen->sound = stored::sound.get();
             };
             const auto expect = [seen, promise = press.promise](Player& player, const Balances& before) {
