@@ -239,6 +239,48 @@ const std::vector<Button>& boardButtons() {
     return all;
 }
 
+// The winning pour and the skip
+
+/// The pour that wins the board, once every other has been made.
+water::Pour lastPour;
+
+void liftWinningSource(Player& player, Seen& seen) {
+    firstTap(player, seen);
+    const std::vector<water::Pour> pours = winningPours(player);
+    for (const auto& [from, to] : std::span(pours).first(pours.size() - 1)) pour(player, from, to);
+    lastPour = pours.back();
+    seen.target = lastPour.to;
+    tapTube(player, lastPour.from);
+}
+
+/// Exactly one of them ends the level, with what it pays: the winning pour, whenever the skip came, with its result
+/// and the result's coins; a skip without it with the next board, and no coins.
+Promise endedOnce(std::string press) {
+    return [press](Player& player, const Seen& seen, const Balances& before) {
+        EXPECT_EQ(levelsDone(), seen.levels + 1) << "the level counts once";
+        const bool isPoured = press == "winning pour" || seen.overlap == "winning pour";
+        ASSERT_EQ(player.find<LCWtrSort>() != nullptr, isPoured) << "the result shows when the level is won";
+        if (isPoured) {
+            const int paid = coins() - before.at("gCoinWtrSort");
+            EXPECT_TRUE(paid >= 7 && paid <= 15) << "the result's coins are kept, and were " << paid;
+            EXPECT_TRUE(isSameBoard(player, seen)) << "the result lies on the board that it won";
+        } else {
+            EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "a skip pays no coins";
+            EXPECT_FALSE(isSameBoard(player, seen)) << "the skipped board stays";
+        }
+    };
+}
+
+const Act kWinningTarget = tapAtTube([](const Player& player) { return tubes(player).at(lastPour.to); });
+
+const std::vector<Button>& winningButtons() {
+    static const std::vector<Button> all{
+        {"winning pour", kWinningTarget, 1.1, liftWinningSource, endedOnce("winning pour")},
+        {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedOnce("skip")},
+    };
+    return all;
+}
+
 // The offer of a locked tube
 
 /// A pressed Unlock Now opens its tube once its video has been watched, unless Close came first; nothing else asks
@@ -479,6 +521,7 @@ void addRows(std::vector<Race>& rows, const std::string& screen, const Places& a
 std::vector<Race> waterRaces() {
     std::vector<Race> rows;
     addRows(rows, "board", {Water}, boardButtons());
+    addRows(rows, "board one pour from its end", {Water}, winningButtons());
     addRows(rows, "tube offer", {Water, TubeOffer}, offerButtons());
     addRows(rows, "themes", {Water, Themes}, chooserButtons());
     addRows(rows, "settings", {Water, Settings}, settingsButtons());
