@@ -46,9 +46,12 @@ bool LCWtrSort::init() {
     listenForTouches();
     lockInput(1.0f, &LCWtrSort::keyBackStart);
 
-    stored::together([earnsTube] {
+    // The coins belong to the level, and stay with it whichever way the result is left: Next only shows them.
+    const int coins = randomBelow(9) + 7;
+    isStored = stored::together([this, earnsTube, coins] {
         if (earnsTube) stored::freeTubeDue.set(true);
         advanceWaterProgress();
+        purse.bank(coins);
     });
     return true;
 }
@@ -87,7 +90,7 @@ bool LCWtrSort::onTouchesBegan(const Touch&) {
     clickedSound();
     nextButton->run(markedPress(nextButton));
     setGlobalInput(false);
-    purse.earn(randomBelow(9) + 7, kPopupPosition);
+    if (isStored) purse.showEarned(kPopupPosition);
     run(sequence(wait(1.7f), call(goOn)));
     return true;
 }

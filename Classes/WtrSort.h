@@ -47,8 +47,12 @@ private:
     void pressRestart();
     void restart();
     void pressSkip();
-    /// Leaves the level after a video.
+    /// Whether the level is still there to skip: not won, nor about to be by the running pour.
+    bool isSkippable() const;
+    void askToSkip();
+    /// Leaves the level a second after a video.
     void getRewardSkipLvl();
+    void skipLevel();
 
     // The locked tubes: WtrSortLocks.cpp
     void buildLocks();

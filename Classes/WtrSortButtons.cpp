@@ -126,12 +126,25 @@ void WtrSort::restart() {
 
 void WtrSort::pressSkip() {
     clickedSound();
-    skipBtn->run(
-        sequence(markedPress(skipBtn), playVideoFor(this, [this] { getRewardSkipLvl(); }), ready(), wait(2.0f)));
+    skipBtn->run(sequence(markedPress(skipBtn), call([this] { askToSkip(); }), ready(), wait(2.0f)));
+}
+
+// The tubes take taps while the skip is pressed and waited for. A winning pour made meanwhile ends the level itself,
+// with its result and its coins, and the skip gives way to it, as it does to a win before its press.
+bool WtrSort::isSkippable() const {
+    return !rack.isSorted();
+}
+
+void WtrSort::askToSkip() {
+    if (isSkippable()) askForVideo(this, [this] { getRewardSkipLvl(); });
 }
 
 void WtrSort::getRewardSkipLvl() {
-    skipBtn->run(sequence(wait(1.0f), call(leaveLevel)));
+    skipBtn->run(sequence(wait(1.0f), call([this] { skipLevel(); })));
+}
+
+void WtrSort::skipLevel() {
+    if (isSkippable()) leaveLevel();
 }
 
 }  // namespace brisquel

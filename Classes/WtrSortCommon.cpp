@@ -46,7 +46,15 @@ void WaterPurse::posCheck(const Rect& box) {
 }
 
 void WaterPurse::earn(int amount, Vec2 source) {
+    bank(amount);
+    showEarned(source);
+}
+
+void WaterPurse::bank(int amount) {
     stored::waterCoins.add(amount);
+}
+
+void WaterPurse::showEarned(Vec2 source) {
     coins_.fly(source, plate_->position() - Vec2(50, 0), [this] { refresh(); });
 }
 

@@ -292,12 +292,41 @@ TEST_F(WaterTest, AWinPaysOnceAndEveryTenthOpensATubeOfTheNextLevel) {
 
     winLevel(*this);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"100%", "EXTRA TUBE USE IN NEXT LEVEL"}));
+    const int kept = store().getInt("gCoinWtrSort");
+    EXPECT_TRUE(kept - coins >= 7 && kept - coins <= 15) << "the coins are stored with the level";
     pressBack();
-    EXPECT_EQ(store().getInt("gCoinWtrSort"), coins) << "the back key pays nothing";
+    EXPECT_EQ(store().getInt("gCoinWtrSort"), kept) << "the back key keeps them, and pays no more";
     EXPECT_TRUE(showsText("LVL 11"));
     const int locks = lockCount();
     EXPECT_NEAR(waitUntil([&] { return lockCount() == locks - 1; }), 2.8, 0.02);
     EXPECT_FALSE(store().getBool("WtrSortLvl10"));
+}
+
+TEST_F(WaterTest, TheResultStoresItsCoinsWithItsLevelWhicheverWayItIsLeft) {
+    for (const std::string way : {"next", "back", "kill"}) {
+        SCOPED_TRACE(way);
+        start(0, 3);
+        const int before = store().getInt("gCoinWtrSort");
+        winLevel(*this);
+        const int earned = store().getInt("gCoinWtrSort") - before;
+        EXPECT_TRUE(earned >= 7 && earned <= 15) << "the coins are stored with the level, and were " << earned;
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4);
+        EXPECT_TRUE(showsText(std::to_string(before))) << "the plate waits for the coins to land";
+
+        if (way == "next") {
+            tap("lc_next_btn.png");
+            wait(1.5);
+            EXPECT_TRUE(showsText(std::to_string(before + earned)));
+            EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "Next shows the coins, and pays nothing";
+            waitFor<WtrSort>();
+        } else if (way == "back") {
+            pressBack();
+            waitFor<WtrSort>();
+        }
+        launch();
+        EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "after a restart";
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4) << "after a restart";
+    }
 }
 
 TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
@@ -414,6 +443,85 @@ TEST_F(WaterTest, AWonLevelTakesNoSkipThatComesLate) {
     EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
     leaveOverlay(*this);
     EXPECT_TRUE(showsText("LVL 2"));
+}
+
+// A won level ends with its result and its coins, whenever the skip was pressed: the skip is then refused.
+TEST_F(WaterTest, ASkipGivesWayToTheWinningPourInEveryOrder) {
+    struct Case {
+        std::string name;
+        bool isSlowHost = false;
+        /// From the winning pour's source lifted, with the skip button shown.
+        std::function<void(int target)> play;
+        bool asksForVideo = true;
+    };
+    std::vector<Case> cases;
+    for (const double delay : {0.0, 0.2, 0.35}) {
+        cases.push_back({format("the pour starts %.2f s into the skip's press", delay), false,
+                         [this, delay](int target) {
+                             tap(kSkip);
+                             wait(delay);
+                             tap(tube(target));
+                         },
+                         false});
+    }
+    for (const double delay : {0.0, 0.5, 0.95}) {
+        cases.push_back({format("the pour starts %.2f s into the wait after the skip's video", delay), false,
+                         [this, delay](int target) {
+                             tap(kSkip);
+                             finishVideo(true);
+                             wait(delay);
+                             tap(tube(target));
+                         }});
+    }
+    for (const double delay : {0.1, 0.6}) {
+        cases.push_back({format("the skip comes %.1f s into the pour", delay), false,
+                         [this, delay](int target) {
+                             tap(tube(target));
+                             wait(delay);
+                             tap(kSkip);
+                         },
+                         false});
+    }
+    cases.push_back(
+        {"the pour starts during the video of a slow host and lands in the wait after it", true, [this](int target) {
+             tap(kSkip);
+             waitUntil([this] { return isVideoPlaying(); });
+             tap(tube(target));
+             wait(0.6);
+             finishVideo(true);
+         }});
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        start(0, 0);
+        videoCoversGame = !each.isSlowHost;
+        tap(kEmptySpot);
+        wait(0.6);
+        const std::vector<water::Pour> pours = winningPours(*this);
+        for (const auto& [from, to] : std::span(pours).first(pours.size() - 1)) pour(*this, from, to);
+        const int coins = store().getInt("gCoinWtrSort");
+        const auto videos = [this] { return std::ranges::count(recorded.hostCalls, "showRewardAd"); };
+        const auto videosBefore = videos();
+        tapTube(*this, pours.back().from);
+
+        each.play(pours.back().to);
+        for (int second = 0; second < 5; ++second) {
+            if (isVideoPlaying()) finishVideo(true);
+            wait(1);
+        }
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1) << "the level counts once";
+        if (!find<LCWtrSort>()) {
+            ADD_FAILURE() << "the won level shows no result";
+            continue;
+        }
+        EXPECT_EQ(videos() - videosBefore, each.asksForVideo ? 1 : 0) << "a won level asks for no video";
+        const int paid = store().getInt("gCoinWtrSort") - coins;
+        EXPECT_TRUE(paid >= 7 && paid <= 15) << "the result's coins are kept, and were " << paid;
+        leaveOverlay(*this);
+        EXPECT_TRUE(showsText("LVL 2"));
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
+        EXPECT_EQ(store().getInt("gCoinWtrSort") - coins, paid) << "Next pays nothing more";
+    }
 }
 
 TEST_F(WaterTest, APacksEndLeadsToTheMenuAndAFinishedGameStaysPlayable) {

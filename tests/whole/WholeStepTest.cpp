@@ -145,6 +145,15 @@ const Step kSteps[]{
      .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 9); },
      .take = water_moves::winLevel,
      .apart = {"gRateusCnt"}},
+    // Next only shows the coins that the result stored with its level.
+    {.name = "WaterLevelEndAndNext",
+     .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 3); },
+     .take =
+         [](Player& player) {
+             water_moves::winLevel(player);
+             water_moves::leaveOverlay(player);
+         },
+     .apart = {"gRateusCnt"}},
     {.name = "TilePairLevelEnd",
      .reach =
          [](Player& player) {

@@ -1,3 +1,4 @@
+#include "Classes/LCWtrSort.h"
 #include "Classes/Setting.h"
 #include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSort.h"
@@ -47,6 +48,7 @@ struct Seen {
     int videos = 0;
     int themes = 0;
     int levels = 0;
+    int plate = -1;  ///< The water coins that the result's plate showed, before its own had landed.
     bool sound = false;
 };
 
@@ -109,6 +111,15 @@ int shownUndos(const Player& player) {
         if (const auto* label = dynamic_cast<const Label*>(child.get())) {
             return label->scale().x > 0 ? std::stoi(label->text()) : 0;
         }
+    }
+    return -1;
+}
+
+/// The count on the result's coin plate, or -1 with no result open.
+int plateCount(const Player& player) {
+    if (!player.find<LCWtrSort>()) return -1;
+    for (const auto& child : player.sprite("h_coin_btn.png")->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) return std::stoi(label->text());
     }
     return -1;
 }
@@ -228,6 +239,48 @@ const std::vector<Button>& boardButtons() {
     return all;
 }
 
+// The winning pour and the skip
+
+/// The pour that wins the board, once every other has been made.
+water::Pour lastPour;
+
+void liftWinningSource(Player& player, Seen& seen) {
+    firstTap(player, seen);
+    const std::vector<water::Pour> pours = winningPours(player);
+    for (const auto& [from, to] : std::span(pours).first(pours.size() - 1)) pour(player, from, to);
+    lastPour = pours.back();
+    seen.target = lastPour.to;
+    tapTube(player, lastPour.from);
+}
+
+/// Exactly one of them ends the level, with what it pays: the winning pour, whenever the skip came, with its result
+/// and the result's coins; a skip without it with the next board, and no coins.
+Promise endedOnce(std::string press) {
+    return [press](Player& player, const Seen& seen, const Balances& before) {
+        EXPECT_EQ(levelsDone(), seen.levels + 1) << "the level counts once";
+        const bool isPoured = press == "winning pour" || seen.overlap == "winning pour";
+        ASSERT_EQ(player.find<LCWtrSort>() != nullptr, isPoured) << "the result shows when the level is won";
+        if (isPoured) {
+            const int paid = coins() - before.at("gCoinWtrSort");
+            EXPECT_TRUE(paid >= 7 && paid <= 15) << "the result's coins are kept, and were " << paid;
+            EXPECT_TRUE(isSameBoard(player, seen)) << "the result lies on the board that it won";
+        } else {
+            EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "a skip pays no coins";
+            EXPECT_FALSE(isSameBoard(player, seen)) << "the skipped board stays";
+        }
+    };
+}
+
+const Act kWinningTarget = tapAtTube([](const Player& player) { return tubes(player).at(lastPour.to); });
+
+const std::vector<Button>& winningButtons() {
+    static const std::vector<Button> all{
+        {"winning pour", kWinningTarget, 1.1, liftWinningSource, endedOnce("winning pour")},
+        {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedOnce("skip")},
+    };
+    return all;
+}
+
 // The offer of a locked tube
 
 /// A pressed Unlock Now opens its tube once its video has been watched, unless Close came first; nothing else asks
@@ -324,23 +377,19 @@ const std::vector<Button>& settingsButtons() {
 
 // The level's result
 
-void nextPaid(Player& player, const Seen& seen, const Balances& before) {
-    const int paid = coins() - before.at("gCoinWtrSort");
-    EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
+/// The result stored its coins with its level when it opened: whichever way it is left, they are kept, once.
+void resultKept(Player& player, const Seen& seen, const Balances& before) {
+    const int paid = coins() - seen.plate;
+    EXPECT_TRUE(paid >= 7 && paid <= 15) << "the level's coins are kept once, and were " << paid;
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "nothing pays them again";
     EXPECT_EQ(levelsDone(), seen.levels) << "the level was counted when the result opened";
-    EXPECT_FALSE(isSameBoard(player, seen));
-}
-
-void backPaysNothing(Player& player, const Seen& seen, const Balances& before) {
-    EXPECT_EQ(coins(), before.at("gCoinWtrSort"));
-    EXPECT_EQ(levelsDone(), seen.levels);
     EXPECT_FALSE(isSameBoard(player, seen));
 }
 
 const std::vector<Button>& resultButtons() {
     static const std::vector<Button> all{
-        {"next", Act::tap(kNext), 1.7, {}, nextPaid},
-        {"back", Act::back(), 0.2, {}, backPaysNothing},
+        {"next", Act::tap(kNext), 1.7, {}, resultKept},
+        {"back", Act::back(), 0.2, {}, resultKept},
     };
     return all;
 }
@@ -455,6 +504,7 @@ void addRows(std::vector<Race>& rows, const std::string& screen, const Places& a
                 seen->videos = videosAsked(player);
                 seen->themes = themesOwned();
                 seen->levels = levelsDone();
+                seen->plate = plateCount(player);
                 seen->sound = stored::sound.get();
             };
             const auto expect = [seen, promise = press.promise](Player& player, const Balances& before) {
@@ -471,6 +521,7 @@ void addRows(std::vector<Race>& rows, const std::string& screen, const Places& a
 std::vector<Race> waterRaces() {
     std::vector<Race> rows;
     addRows(rows, "board", {Water}, boardButtons());
+    addRows(rows, "board one pour from its end", {Water}, winningButtons());
     addRows(rows, "tube offer", {Water, TubeOffer}, offerButtons());
     addRows(rows, "themes", {Water, Themes}, chooserButtons());
     addRows(rows, "settings", {Water, Settings}, settingsButtons());
