@@ -50,9 +50,8 @@ private:
     /// Whether the level is still there to skip: not won, nor about to be by the running pour.
     bool isSkippable() const;
     void askToSkip();
-    /// Leaves the level a second after a video.
+    /// Keeps the skip that a video paid for, and leaves the level a second later.
     void getRewardSkipLvl();
-    void skipLevel();
 
     // The locked tubes: WtrSortLocks.cpp
     void buildLocks();

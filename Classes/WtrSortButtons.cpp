@@ -13,8 +13,8 @@ constexpr int kUndosPerVideo = 3;
 /// The skip button takes the theme button's place, and that one the skip button's off the screen.
 constexpr Vec2 kSwapShift{150, 0};
 
-void leaveLevel() {
-    advanceWaterProgress();
+/// Opens the next board, or the menu once every pack is done.
+void goOn() {
     const int lastPack = std::ssize(maxLvlSort) - 1;
     if (stored::waterProgress(lastPack).get() < maxLvlSort[lastPack]) {
         fadeTo(WtrSort::createScene());
@@ -129,8 +129,8 @@ void WtrSort::pressSkip() {
     skipBtn->run(sequence(markedPress(skipBtn), call([this] { askToSkip(); }), ready(), wait(2.0f)));
 }
 
-// The tubes take taps while the skip is pressed and waited for. A winning pour made meanwhile ends the level itself,
-// with its result and its coins, and the skip gives way to it, as it does to a win before its press.
+// The tubes take taps while the skip is pressed and its video is on its way. A winning pour made meanwhile ends the
+// level itself, with its result and its coins, and the skip gives way to it, as it does to a win before its press.
 bool WtrSort::isSkippable() const {
     return !rack.isSorted();
 }
@@ -139,12 +139,13 @@ void WtrSort::askToSkip() {
     if (isSkippable()) askForVideo(this, [this] { getRewardSkipLvl(); });
 }
 
+// A watched video has paid for the skip: it is kept at once, whatever comes in the second before the next board, and
+// the board takes no more pours.
 void WtrSort::getRewardSkipLvl() {
-    skipBtn->run(sequence(wait(1.0f), call([this] { skipLevel(); })));
-}
-
-void WtrSort::skipLevel() {
-    if (isSkippable()) leaveLevel();
+    if (!isSkippable()) return;
+    advanceWaterProgress();
+    setInputEnabled(false);
+    skipBtn->run(sequence(wait(1.0f), call(goOn)));
 }
 
 }  // namespace brisquel

@@ -445,14 +445,16 @@ TEST_F(WaterTest, AWonLevelTakesNoSkipThatComesLate) {
     EXPECT_TRUE(showsText("LVL 2"));
 }
 
-// A won level ends with its result and its coins, whenever the skip was pressed: the skip is then refused.
-TEST_F(WaterTest, ASkipGivesWayToTheWinningPourInEveryOrder) {
+// Exactly one of the two ends the level: the winning pour, with its result and its coins, if it starts before the
+// skip's video has ended; otherwise the skip, which the video has paid for, with the next board.
+TEST_F(WaterTest, TheWinningPourAndTheSkipEndTheLevelOnceInEveryOrder) {
     struct Case {
         std::string name;
         bool isSlowHost = false;
         /// From the winning pour's source lifted, with the skip button shown.
         std::function<void(int target)> play;
         bool asksForVideo = true;
+        bool skipWins = false;
     };
     std::vector<Case> cases;
     for (const double delay : {0.0, 0.2, 0.35}) {
@@ -465,13 +467,14 @@ TEST_F(WaterTest, ASkipGivesWayToTheWinningPourInEveryOrder) {
                          false});
     }
     for (const double delay : {0.0, 0.5, 0.95}) {
-        cases.push_back({format("the pour starts %.2f s into the wait after the skip's video", delay), false,
+        cases.push_back({format("the pour is tried %.2f s into the wait after the skip's video", delay), false,
                          [this, delay](int target) {
                              tap(kSkip);
                              finishVideo(true);
                              wait(delay);
                              tap(tube(target));
-                         }});
+                         },
+                         true, true});
     }
     for (const double delay : {0.1, 0.6}) {
         cases.push_back({format("the skip comes %.1f s into the pour", delay), false,
@@ -510,6 +513,12 @@ TEST_F(WaterTest, ASkipGivesWayToTheWinningPourInEveryOrder) {
             wait(1);
         }
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1) << "the level counts once";
+        if (each.skipWins) {
+            EXPECT_FALSE(find<LCWtrSort>()) << "a skipped level shows no result";
+            EXPECT_TRUE(showsText("LVL 2"));
+            EXPECT_EQ(store().getInt("gCoinWtrSort"), coins) << "a skip pays no coins";
+            continue;
+        }
         if (!find<LCWtrSort>()) {
             ADD_FAILURE() << "the won level shows no result";
             continue;
@@ -521,6 +530,20 @@ TEST_F(WaterTest, ASkipGivesWayToTheWinningPourInEveryOrder) {
         EXPECT_TRUE(showsText("LVL 2"));
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
         EXPECT_EQ(store().getInt("gCoinWtrSort") - coins, paid) << "Next pays nothing more";
+    }
+}
+
+TEST_F(WaterTest, AWatchedSkipIsKeptThroughAKillInTheSecondBeforeTheNextBoard) {
+    for (const double delay : {0.0, 0.5, 0.95}) {
+        SCOPED_TRACE(delay);
+        start(0, 3);
+        tap(kEmptySpot);
+        wait(0.6);
+        tap(kSkip);
+        finishVideo(true);
+        wait(delay);
+        launch();
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4);
     }
 }
 
