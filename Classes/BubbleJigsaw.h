@@ -67,9 +67,12 @@ private:
 
     // Hints and skipping: BubbleJigsawHelp.cpp
     void cancel(VideoOffer& offer);
+    /// The first piece that needs a hint while pieces are being placed, or null.
     const TangramPiece* pieceToHint() const;
     void showHintStock();
     void pressHint();
+    /// Pays for a hint and shows it, if a piece still needs one.
+    void giveHint();
     void funHintPopup();
     void ResumeBtnClicked();
     void cancleBtnClicked();

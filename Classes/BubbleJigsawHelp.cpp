@@ -27,6 +27,7 @@ void BubbleJigsaw::cancel(VideoOffer& offer) {
 }
 
 const TangramPiece* BubbleJigsaw::pieceToHint() const {
+    if (!isPlacing()) return nullptr;  // Once popping has begun, every guide is hidden.
     const auto piece = std::ranges::find_if(pieces, &TangramPiece::needsHint);
     return piece == pieces.end() ? nullptr : &*piece;
 }
@@ -47,16 +48,21 @@ void BubbleJigsaw::pressHint() {
         return;
     }
     playEffect("hint1.mp3");
+    hintButton->run(sequence(press(), call([this] { giveHint(); }), wait(1.0f)));
+}
+
+void BubbleJigsaw::giveHint() {
+    // The piece is chosen once the press is over. By then the last piece may have landed, or the game may be gone;
+    // so the hint is paid here, with the guide that it shows, or not at all.
+    const TangramPiece* piece = pieceToHint();
+    if (!piece) return;
     stored::hints.add(-1);
     showHintStock();
-    const auto blink = [this] {
-        if (const TangramPiece* piece = pieceToHint()) piece->blinkGuides();
-    };
-    hintButton->run(sequence(press(), call(blink), wait(1.0f)));
+    piece->blinkGuides();
 }
 
 void BubbleJigsaw::funHintPopup() {
-    if (!mayOpenPopup()) return;
+    if (!mayOpenPopup() || !pieceToHint()) return;  // The offer is for a piece that still needs a hint.
     const auto onWatch = [this] { ResumeBtnClicked(); };
     const auto onClose = [this] { cancleBtnClicked(); };
     Sprite* board = hintPopup.open(

@@ -48,6 +48,66 @@ TEST_F(TangramHints, EachHintShowsTheNextPieceAndFixesItOnceItIsThere) {
     winLevel(*this);
 }
 
+TEST_F(TangramHints, AHintIsPaidOnlyWithTheGuideThatItShows) {
+    constexpr int kHints = 3;
+    // In this level pieces 1 and 4 are single bubbles, which fit on each other's cells: swapped, they fill the outline
+    // with two pieces misplaced.
+    constexpr int kMode = 5, kLevel = 9, kSingle = 1, kOtherSingle = 4;
+    const struct {
+        const char* name;
+        std::function<void()> duringThePress;
+    } cases[] = {
+        {"the last piece lands on its place",
+         [this] {
+             start();
+             movePiece(*this, 0, solutionOf(0));
+             tap("b_hint_icon.png");
+             movePiece(*this, 1, solutionOf(1));
+         }},
+        {"the last piece lands on another's place, and popping begins",
+         [this] {
+             start(kMode, kLevel);
+             for (int piece = 0; piece < std::ssize(tangram::levelAt(kMode, kLevel)); ++piece) {
+                 if (piece != kSingle && piece != kOtherSingle) movePiece(*this, piece, solutionOf(piece));
+             }
+             movePiece(*this, kSingle, solutionOf(kOtherSingle));
+             tap("b_hint_icon.png");
+             movePiece(*this, kOtherSingle, solutionOf(kSingle));
+             ASSERT_TRUE(sprite("b_hint_icon.png")->opacity() < kReady) << "popping has begun";
+         }},
+        {"the game is killed",
+         [this] {
+             start();
+             tap("b_hint_icon.png");
+             wait(0.2);
+             launch();
+         }},
+    };
+    for (const auto& [name, duringThePress] : cases) {
+        SCOPED_TRACE(name);
+        store().setInt("gBTHint", kHints);
+        duringThePress();
+        wait(1.5);
+        EXPECT_EQ(hints(), kHints);
+        if (find<BubbleJigsaw>()) {
+            EXPECT_TRUE(showsText(std::to_string(kHints)));
+            EXPECT_EQ(blinkingGuides(), 0);
+        }
+    }
+}
+
+TEST_F(TangramHints, WithNoHintLeftTheOfferIsNotMadeOnceTheLastPieceLandsDuringThePress) {
+    store().setInt("gBTHint", 0);
+    start();
+    movePiece(*this, 0, solutionOf(0));
+    tap("b_hint_icon.png");
+    movePiece(*this, 1, solutionOf(1));
+    wait(1.1);
+    EXPECT_FALSE(shows("free_hint_pop.png") || shows("watch_now_btn.png"));
+    popBubbles(*this);
+    waitFor<LCBblTangram>();
+}
+
 TEST_F(TangramHints, APieceInTheRightColumnOrRowButOnTheWrongCellGetsAHint) {
     constexpr int kSingle = 2;
     for (Vec2 miss : {Vec2(0, -104), Vec2(-180, 0)}) {
