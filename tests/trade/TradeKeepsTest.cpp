@@ -1,7 +1,6 @@
 // What a trade has shown as owned or earned is in the store after every way out of it, a kill included: the toys on an
 // undecided table are the player's still, and a deal's coins are paid with the deal.
 
-#include "Classes/LCTrade.h"
 #include "Classes/MainScreen.h"
 #include "Classes/PAPopIt.h"
 #include "tests/trade/TradeFixture.h"
@@ -26,6 +25,16 @@ void goHomeFromSettings(Player& player) {
     player.pressBack();
     player.wait(1);
     player.tap("s_home_btn.png");
+    player.waitFor<MainScreen>();
+}
+
+void leaveForMiniGame(Player& player) {
+    player.tap("lc_mini_game_");
+    player.waitUntil([] { return Director::get().isChangingScene(); });
+}
+
+void goBackHome(Player& player) {
+    player.pressBack();
     player.waitFor<MainScreen>();
 }
 
@@ -86,12 +95,11 @@ TEST_F(TradeKeepsTest, TheLastCopyOnTheTableComesBackAfterAKillAsDoesAnUnlockMea
 TEST_F(TradeKeepsTest, ADealsCoinsAndToysAreKeptWhateverComesAfter) {
     const std::vector<WayOut> duringTheExchange{
         {"pop it", leaveForPopIt}, {"back, then home", goHomeFromSettings}, {"a kill", killNow}};
-    const std::vector<WayOut> onTheOverlay{
-        {"pop it", leaveForPopIt},
-        {"the mini-game", [](Player& player) { player.tap("lc_mini_game_"), player.waitUntil(isLeaving); }},
-        {"back", [](Player& player) { player.pressBack(), player.waitFor<MainScreen>(); }},
-        {"the home screen, then a kill", killOnTheHomeScreen},
-        {"a kill", killNow}};
+    const std::vector<WayOut> onTheOverlay{{"pop it", leaveForPopIt},
+                                           {"the mini-game", leaveForMiniGame},
+                                           {"back", goBackHome},
+                                           {"the home screen, then a kill", killOnTheHomeScreen},
+                                           {"a kill", killNow}};
     for (const bool isOnTheOverlay : {false, true}) {
         for (const WayOut& way : isOnTheOverlay ? onTheOverlay : duringTheExchange) {
             SCOPED_TRACE(format("%s %s", isOnTheOverlay ? "on the overlay:" : "during the exchange:", way.name));
