@@ -33,6 +33,8 @@ bool LCTrade::init() {
 
 void LCTrade::buildPraise() {
     coinCounter = CoinCounter::addTo(this, {680, 1120});
+    // The deal has paid its coins already; the counter takes them when they land in it.
+    coinCounter.label->setText(std::to_string(stored::coins.get() - coinsWon));
     enter(coinCounter.plate, stampIn(0.1f));
     enter(addSprite(this, randomPraiseBanner(), {384, 1000}), pulse(1.05f, 1));
     enter(addSprite(this, "emoji.png", {384, 770}), stampIn(0.3f));
@@ -66,7 +68,7 @@ bool LCTrade::onTouchesBegan(const Touch&) {
     return true;
 }
 
-// A pressed Collect pays at the tap: the player may leave, or press back, before its press has ended.
+// A pressed Collect closes the choice at the tap: the player may leave, or press back, before its press has ended.
 void LCTrade::pressDecline() {
     clickedSound();
     credit(0);
@@ -76,7 +78,7 @@ void LCTrade::pressDecline() {
 void LCTrade::pressClaim() {
     clickedSound();
     bonusBar.freeze();
-    // With no video to show, Claim collects plainly, and so pays at the tap as Collect does.
+    // With no video to show, Claim collects plainly, and so closes the choice at the tap as Collect does.
     const bool collectsPlainly = !Rewards_Ads_Valable;
     if (collectsPlainly) {
         credit(0);
@@ -106,9 +108,9 @@ void LCTrade::getReward(bool watchedToEnd) {
 bool LCTrade::credit(int bonus) {
     if (std::exchange(hasPaid, true)) return false;
     for (Sprite* button : {claimButton, declineButton}) button->setOpacity(kPressed);
-    // Collect stays live while a video is awaited; once it has paid, the video can pay no more.
+    // Collect stays live while a video is awaited; once it has closed the choice, the video can pay no more.
     cancelRewardedVideo(this);
-    stored::coins.add(coinsWon + bonus);
+    stored::coins.add(bonus);
     return true;
 }
 

@@ -7,7 +7,8 @@
 
 namespace brisquel {
 
-/// The overlay after a deal. It pays the deal's coins once: plainly, or with a bonus for a rewarded video.
+/// The overlay after a deal, whose coins the deal has paid. It shows them flying to the counter, plainly or with a
+/// bonus for a rewarded video, which it pays once.
 class LCTrade : public Layer, public Screen<LCTrade> {
 public:
     bool init() override;
@@ -23,13 +24,13 @@ private:
     void pressClaim();
     void claim();
     void getReward(bool watchedToEnd);
-    /// Stores the deal's coins and `bonus`, unless they have been paid already, and closes the choice.
+    /// Stores `bonus`, unless the choice has been closed already, and closes it.
     bool credit(int bonus);
     void collectPlainly();
     void flyCoins();
 
     int coinsWon = 0;
-    bool hasPaid = false;
+    bool hasPaid = false;  ///< The choice has been closed: by Collect, by Claim without a video, or by a watched one.
     CoinCounter coinCounter;
     BonusBar bonusBar;
     Sprite* claimButton = nullptr;

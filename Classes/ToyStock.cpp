@@ -1,5 +1,7 @@
 #include "Classes/ToyStock.h"
 
+#include <algorithm>
+
 #include "Classes/Stored.h"
 
 namespace brisquel {
@@ -12,39 +14,39 @@ stored::Int copiesOf(Toy toy) {
 }  // namespace
 
 void ToyStock::load() {
-    toySnapshot.clear();
     for (const Toy toy : allToys()) {
-        if (toyCount(toy) < toyFloor(toy)) copiesOf(toy).set(toyFloor(toy));
-        toySnapshot.push_back(toyCount(toy));
+        if (copiesOf(toy).get() < toyFloor(toy)) copiesOf(toy).set(toyFloor(toy));
     }
+    onTable.assign(allToys().size(), 0);
 }
 
-// There is no copy of the counts to go stale: a video's reward may arrive after the trade has been decided.
+// The stored count is read each time: a video's reward may arrive after the trade has been decided.
 int ToyStock::toyCount(Toy toy) const {
-    return copiesOf(toy).get();
+    return copiesOf(toy).get() - onTable[toy.id()];
 }
 
 void ToyStock::take(Toy toy) {
-    copiesOf(toy).add(-1);
+    ++onTable[toy.id()];
 }
 
-void ToyStock::receive(Toy toy) {
-    copiesOf(toy).add(1);
+void ToyStock::exchange(const std::vector<Toy>& won) {
+    for (const Toy toy : allToys()) {
+        if (onTable[toy.id()] > 0) copiesOf(toy).add(-onTable[toy.id()]);
+    }
+    for (const Toy toy : won) copiesOf(toy).add(1);
+    // Stored, the copies have gone; refused, they were never taken.
+    restore();
 }
 
 bool ToyStock::unlock(Toy toy, int price) {
-    const bool isStored = stored::together([&] {
+    return stored::together([&] {
         stored::coins.add(-price);
         copiesOf(toy).add(toyGet(toy));
     });
-    if (isStored) toySnapshot[toy.id()] += toyGet(toy);
-    return isStored;
 }
 
 void ToyStock::restore() {
-    stored::together([this] {
-        for (const Toy toy : allToys()) copiesOf(toy).set(toySnapshot[toy.id()]);
-    });
+    std::ranges::fill(onTable, 0);
 }
 
 }  // namespace brisquel

@@ -4,25 +4,27 @@
 
 namespace brisquel {
 
-/// The player's toys during one trade. Every change is stored at once.
+/// The player's toys during one trade. The store holds every copy that the player owns, those on the table included:
+/// they change hands only with the deal, so that any other end of the trade, a kill among them, leaves them owned.
 class ToyStock {
 public:
-    /// Tops the starting toys up to their floors, and takes the result as the restore point.
+    /// Tops the starting toys up to their floors, with the table empty.
     void load();
 
+    /// The copies that the player has in hand: owned, and not on the table.
     int toyCount(Toy toy) const;
     /// One copy goes onto the table.
     void take(Toy toy);
-    /// One copy comes from the trader.
-    void receive(Toy toy);
-    /// Grants the copies of an unlock, which a refusal does not take back, for `price` coins. Returns false, and
-    /// grants nothing, if the store refused them.
+    /// Hands the copies on the table to the trader and receives `won` for them. Runs within the deal's group of writes,
+    /// and empties the table whether the store takes the group or not.
+    void exchange(const std::vector<Toy>& won);
+    /// Grants the copies of an unlock for `price` coins. Returns false, and grants nothing, if the store refused them.
     bool unlock(Toy toy, int price = 0);
-    /// Brings back what was put on the table.
+    /// Takes back what was put on the table.
     void restore();
 
 private:
-    std::vector<int> toySnapshot;  ///< By toy id.
+    std::vector<int> onTable;  ///< Copies by toy id.
 };
 
 }  // namespace brisquel

@@ -112,9 +112,14 @@ void Trade::decide(TradeAnswer answer) {
 
 void Trade::accept() {
     decide(kDeal);
+    // The deal's coins are the player's with its toys, whatever way the player leaves the overlay that shows them.
     const bool isStored = stored::together([this] {
-        stored::coinsWon.set(coinsForDeal(offers));
-        for (const TableToy& won : traderToys) stock.receive(won.toy);
+        const int coinsWon = coinsForDeal(offers);
+        stored::coinsWon.set(coinsWon);
+        stored::coins.add(coinsWon);
+        std::vector<Toy> won;
+        for (const TableToy& toy : traderToys) won.push_back(toy.toy);
+        stock.exchange(won);
     });
     // A deal that cannot be kept ends as a refusal does, with the player's toys back.
     if (!isStored) return endRefused();

@@ -30,7 +30,7 @@ TEST_F(ToyPanelTest, StartingToysAreToppedUpAtEveryVisit) {
     EXPECT_TRUE(showsText("7"));
 
     trade::offer(*this, kOnlyCube);
-    EXPECT_EQ(copiesOf(kOnlyCube), 0);
+    EXPECT_EQ(shownCopiesOf(kOnlyCube), 0);
     EXPECT_EQ(lockButtonOf(kOnlyCube), "trade_obj_coin_btn.png");
     openTable();
     EXPECT_EQ(stock(), expected);
@@ -87,7 +87,7 @@ TEST_F(ToyPanelTest, ARefusalReturnsTheToysOnTheTableAndKeepsWhatWasUnlocked) {
     trade::offer(*this, kOnlyCube);
     trade::tapUnlock(*this, kOnlyCube);
     wait(1.5);
-    EXPECT_EQ(copiesOf(kOnlyCube), 1);
+    EXPECT_EQ(shownCopiesOf(kOnlyCube), 1);
     trade::answer(*this, kRefuse);
     EXPECT_EQ(copiesOf(kOnlyCube), 2);
 }

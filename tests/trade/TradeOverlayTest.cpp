@@ -42,8 +42,10 @@ protected:
     }
 };
 
-TEST_F(TradeOverlayTest, DecliningPaysTheDealsCoinsOnce) {
+TEST_F(TradeOverlayTest, DecliningShowsTheDealsCoinsLandAndPaysNothingMore) {
     EXPECT_TRUE(showsText("Earned:   +100"));
+    EXPECT_EQ(coins(), 600);
+    EXPECT_TRUE(showsText("500")) << "until the coins land";
     tap(kDecline);
     tap(kDecline);
     wait(1.9);
@@ -76,7 +78,7 @@ TEST_F(TradeOverlayTest, AnUnfinishedVideoRestartsTheBarAndNoVideoPaysNoBonus) {
     finishVideo(false);
     EXPECT_EQ(shownBonus(), 500);
     EXPECT_EQ(sprite("m_arrow.png")->x(), 384);
-    EXPECT_EQ(coins(), 500);
+    EXPECT_EQ(coins(), 600);
 
     setVideoAvailable(false);
     claimAt(400);
@@ -84,7 +86,7 @@ TEST_F(TradeOverlayTest, AnUnfinishedVideoRestartsTheBarAndNoVideoPaysNoBonus) {
     EXPECT_EQ(coins(), 600);
 }
 
-TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
+TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayNoBonus) {
     struct Case {
         bool hasVideo;
         double untilDecline;
@@ -100,12 +102,12 @@ TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
         EXPECT_EQ(isVideoPlaying(), untilDecline > 0.4) << "a claim that is overtaken starts no video";
         if (isVideoPlaying()) finishVideo(true);
         waitForNextTrade();
-        EXPECT_EQ(coins(), before + 100);
+        EXPECT_EQ(coins(), before) << "the deal has paid its coins, and Collect overtook the video";
         trade::makeDeal(*this);
     }
 }
 
-TEST_F(TradeOverlayTest, APressedCollectPaysWhateverComesNext) {
+TEST_F(TradeOverlayTest, APressedCollectPaysNothingMoreWhateverComesNext) {
     struct Case {
         const char* pressed;
         const char* thenTapped;  ///< Or the back key, if none.
@@ -122,7 +124,7 @@ TEST_F(TradeOverlayTest, APressedCollectPaysWhateverComesNext) {
         wait(0.12);
         thenTapped ? tap(thenTapped) : pressBack();
         wait(3);
-        EXPECT_EQ(coins(), before + 100) << pressed << ", then " << (thenTapped ? thenTapped : "back");
+        EXPECT_EQ(coins(), before) << pressed << ", then " << (thenTapped ? thenTapped : "back");
         openTable();
         trade::makeDeal(*this);
     }
@@ -166,7 +168,7 @@ protected:
     }
 };
 
-TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndNothingIsPaid) {
+TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndOnlyTheDealsPay) {
     store().setBool("FirstTimeRateUs", true);  // Or the sixth deal would bring the rate-us popup.
     leaveBothBy<PAPopIt>("play_game_1.png", 1);
     EXPECT_EQ(whichLevel, 1);
@@ -178,7 +180,7 @@ TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndNothingIsPaid) {
     store().setBool("isFTZW5P", true);
     leaveBothBy<WtrSort>("lc_mini_game_", 2);
     leaveBothBy<TilePair>("lc_mini_game_", 3);
-    EXPECT_EQ(coins(), 500);
+    EXPECT_EQ(coins(), 500 + 6 * 100);
 }
 
 TEST_F(TradeExitsTest, TheBackKeyCutsToTheMenuOnceTheOverlayTakesInput) {
@@ -194,7 +196,7 @@ TEST_F(TradeExitsTest, TheBackKeyCutsToTheMenuOnceTheOverlayTakesInput) {
         pressBack();
         EXPECT_TRUE(find<MainScreen>());
         EXPECT_FALSE(isLeaving());
-        EXPECT_EQ(coins(), 500);
+        EXPECT_EQ(coins(), decision == kDeal ? 600 : 500);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "Classes/LCTrade.h"
-#include "Classes/MainScreen.h"
 #include "Classes/RateUsPopup.h"
 #include "Classes/Setting.h"
 #include "Classes/TradeRejct.h"
@@ -85,7 +84,8 @@ TEST_F(TradeTest, ADealSwapsTheToysAndOpensTheOverlay) {
     trade::offer(*this, {0, 2});
     trade::offer(*this, {0, 3});
     EXPECT_EQ(tradersToys().size(), 1U) << "only the first toy is answered unasked";
-    EXPECT_EQ(copiesOf({0, 2}), 1);
+    EXPECT_EQ(shownCopiesOf({0, 2}), 1);
+    EXPECT_EQ(copiesOf({0, 2}), 3) << "the store gives them up only with the deal";
     trade::ask(*this);
     ASSERT_EQ(tradersToys().size(), 2U);
 
@@ -94,8 +94,8 @@ TEST_F(TradeTest, ADealSwapsTheToysAndOpensTheOverlay) {
     tap("down_btn_2.png");
     EXPECT_EQ(stock(), expected);
     EXPECT_EQ(store().getInt("gCoinWon"), gain > 100 ? gain + 45 : 100);
+    EXPECT_EQ(coins(), 500 + store().getInt("gCoinWon")) << "the deal pays its coins with its toys";
     EXPECT_NEAR(timeUntil<LCTrade>(), 4.5, 0.05);
-    EXPECT_EQ(coins(), 500);
 }
 
 TEST_F(TradeTest, AGreedyPlayerIsDeniedAndGetsEverythingBackByRefusing) {
@@ -202,23 +202,11 @@ TEST_F(TradeTest, TheSettingsPopupOpensOnceAndSendsADraggedToyBack) {
     EXPECT_EQ(stock(), before);
 }
 
-TEST_F(TradeTest, GoingHomeForfeitsTheToysOnTheTable) {
-    store().setInt(keyOf(kBestToy), 2);
-    openTable();
-    trade::offer(*this, kBestToy);
-    pressBack();
-    wait(1);
-    tap("s_home_btn.png");
-    waitFor<MainScreen>();
-    trade::open(*this);
-    EXPECT_EQ(copiesOf(kBestToy), 1);
-}
-
 TEST_F(TradeTest, NeitherSideOfTheTableTakesMoreThanNinetyToys) {
     store().setInt(keyOf(kBestToy), 100);
     openTable();
     for (int copy = 0; copy < 91; ++copy) trade::offer(*this, kBestToy);
-    EXPECT_EQ(copiesOf(kBestToy), 10);
+    EXPECT_EQ(shownCopiesOf(kBestToy), 10);
     for (int wish = 0; wish < 91; ++wish) trade::ask(*this);
     EXPECT_EQ(trade::tableToys(*this).size(), 180U);
 

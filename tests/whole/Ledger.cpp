@@ -56,7 +56,8 @@ Ledger::Ledger()
       balances_(read(keys::kBalances)),
       toys_(read(keys::kToys)),
       boards_(read(keys::kBoards)),
-      themes_(read(keys::kThemes)) {}
+      themes_(read(keys::kThemes)),
+      coinsWon_(Store::get().getInt("gCoinWon")) {}
 
 void Ledger::audit() {
     Ledger now;
@@ -64,13 +65,15 @@ void Ledger::audit() {
     requireAll(keys::kProgress, progress_, now.progress_, never);
     requireAll(keys::kBoards, boards_, now.boards_, never);
     requireAll(keys::kThemes, themes_, now.themes_, never);
-    // A toy that is put on the table leaves the stock.
-    requireAll(keys::kToys, toys_, now.toys_, [&](int, int) { return sum(toys_) - sum(now.toys_) == 1; });
+    // Toys leave the stock only in a deal, which pays its coins with them; a toy may have been bought meanwhile.
+    const int coinsGained = now.balances_[kCoins] - balances_[kCoins];
+    const bool mayBeADeal = buysNewToys(toys_, now.toys_, now.coinsWon_ - coinsGained);
+    requireAll(keys::kToys, toys_, now.toys_, [&](int, int) { return mayBeADeal; });
     requireAll(keys::kBalances, balances_, now.balances_, [&](int balance, int fall) {
         const int newBoards = sum(now.boards_) - sum(boards_);
         switch (balance) {
             case kCoins:
-                return buysNewToys(toys_, now.toys_, fall) ||
+                return buysNewToys(toys_, now.toys_, fall) || mayBeADeal ||
                        (fall % kBoardPrice == 0 && fall <= kBoardPrice * newBoards);
             case kWaterCoins:
                 return fall == kThemePrice * (sum(now.themes_) - sum(themes_));

@@ -23,6 +23,7 @@ private:
     Values toys_;
     Values boards_;
     Values themes_;
+    int coinsWon_ = 0;  ///< Of the last deal, which pays them with its toys.
 };
 
 }  // namespace brisquel

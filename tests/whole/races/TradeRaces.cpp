@@ -60,6 +60,7 @@ struct Shown {
     std::vector<Toy> tradersToys;
     int videos = 0;
     int presses = 0;  ///< The player's answers, which each shake the phone.
+    int coinsWon = 0;
 };
 
 Shown& shown() {
@@ -70,7 +71,7 @@ Shown& shown() {
 void note(Player& player) {
     const bool isTable = topPlace() == Place::Trade;
     shown() = {stock(), isTable ? tradersToys(player) : std::vector<Toy>{}, videosAskedFor(player),
-               static_cast<int>(player.recorded.vibrations.size())};
+               static_cast<int>(player.recorded.vibrations.size()), stored::coinsWon.get()};
 }
 
 /// Starts the app again with the phone's shakes switched on: they count the player's answers.
@@ -121,16 +122,22 @@ int answersPressed(const Player& player) {
 
 // What each press promises.
 
-void dealSwapsTheToysOnTheTable(Player&, const Balances&) {
-    Stock expected = shown().stock;
-    for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
-    EXPECT_EQ(stock(), expected);
+int coinsGained(const Balances& before) {
+    return stored::coins.get() - before.at("gCoin");
 }
 
-void refusalReturnsTheOffer(Player&, const Balances&) {
+/// The store gives the toys on the table up only with the deal, which pays its coins with them.
+void dealSwapsTheToysOnTheTable(Player&, const Balances& before) {
     Stock expected = shown().stock;
-    ++expected[kOfferedToy.id()];
+    --expected[kOfferedToy.id()];
+    for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
     EXPECT_EQ(stock(), expected);
+    EXPECT_EQ(coinsGained(before), stored::coinsWon.get());
+}
+
+/// The toys on the table stayed in the store all along.
+void refusalKeepsTheStock(Player&, const Balances&) {
+    EXPECT_EQ(stock(), shown().stock);
 }
 
 /// Each granted ask brings a toy; with one toy on either side, the trader grants every ask. Once the trade has been
@@ -140,9 +147,15 @@ void eachAskBringsAToy(Player& player, const Balances&) {
     EXPECT_EQ(tradersToys(player).size(), shown().tradersToys.size() + answersPressed(player));
 }
 
+/// The coins that a deal made since the press has paid. The table is the first of its store, so a deal changes what
+/// "gCoinWon" holds.
+int coinsOfADeal() {
+    return stored::coinsWon.get() == shown().coinsWon ? 0 : stored::coinsWon.get();
+}
+
 /// A player who leaves within the press buys nothing.
 void coinsBoughtTheToy(Player&, const Balances& before) {
-    const int spent = before.at("gCoin") - stored::coins.get();
+    const int spent = before.at("gCoin") + coinsOfADeal() - stored::coins.get();
     EXPECT_TRUE(spent == 0 || spent == toyPrice(kCoinToy)) << spent;
     EXPECT_GE(copiesOf(kCoinToy), shown().stock.at(kCoinToy.id()) + toyGet(kCoinToy) * spent / toyPrice(kCoinToy));
 }
@@ -164,21 +177,14 @@ void noVideoUnlocksTwice(Player& player, const Balances&) {
     EXPECT_LE(gained, videos * toyGet(kVideoToy));
 }
 
-int coinsGained(const Balances& before) {
-    return stored::coins.get() - before.at("gCoin");
-}
-
-void collectPaysOnce(Player&, const Balances& before) {
-    EXPECT_EQ(coinsGained(before), stored::coinsWon.get());
-}
+// The deal has paid its coins before its overlay opens: what the overlay pays is a bonus at most.
 
 bool paidABonus(int gained) {
-    const int won = stored::coinsWon.get();
-    return gained >= won + 100 && gained <= won + 500;
+    return gained >= 100 && gained <= 500;
 }
 
-/// A watched video pays the deal's coins and a bonus of 100 to 500; a claim overtaken by a way out pays nothing, one
-/// overtaken by Collect pays the plain coins, and no video starts that cannot pay.
+/// A watched video pays a bonus of 100 to 500; a claim overtaken by a way out or by Collect pays nothing, and no video
+/// starts that cannot pay.
 void claimPaysWhatItShowed(Player& player, const Balances& before) {
     const int videos = videosAskedFor(player) - shown().videos;
     const int gained = coinsGained(before);
@@ -186,32 +192,20 @@ void claimPaysWhatItShowed(Player& player, const Balances& before) {
     if (videos == 1) {
         EXPECT_TRUE(paidABonus(gained)) << "a video watched to its end paid " << gained;
     } else {
-        EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
+        EXPECT_EQ(gained, 0);
     }
 }
 
-/// A slow host's video may also end too late, or after Collect has paid; then it pays nothing more.
+/// A slow host's video may also end too late, or after Collect has closed the choice; then it pays nothing.
 void slowClaimPaysOnce(Player& player, const Balances& before) {
     const int gained = coinsGained(before);
     EXPECT_LE(videosAskedFor(player) - shown().videos, 2);
-    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get() || paidABonus(gained)) << gained;
+    EXPECT_TRUE(gained == 0 || paidABonus(gained)) << gained;
 }
 
-/// With no video, Claim collects as plainly as Collect does.
-void claimWithoutAVideoPaysOnce(Player& player, const Balances& before) {
-    EXPECT_EQ(videosAskedFor(player), shown().videos);
-    collectPaysOnce(player, before);
-}
-
+/// Collect, Claim without a video and every way out pay nothing more, and start no video.
 void paysNothing(Player& player, const Balances& before) {
     EXPECT_EQ(coinsGained(before), 0);
-    EXPECT_EQ(videosAskedFor(player), shown().videos);
-}
-
-/// Leaving by the mini-game pays nothing, unless Collect was pressed before it had left.
-void paysNothingOrTheCollection(Player& player, const Balances& before) {
-    const int gained = coinsGained(before);
-    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
     EXPECT_EQ(videosAskedFor(player), shown().videos);
 }
 
@@ -274,7 +268,7 @@ void addTableRaces(std::vector<Race>& rows) {
              {
                  {settings, 0.4, openTableAtLockedToys, {}},
                  {popIt, 1.0, openTableAtLockedToys, {}},
-                 {refuse, 3.2, openTableAtLockedToys, refusalReturnsTheOffer},
+                 {refuse, 3.2, openTableAtLockedToys, refusalKeepsTheStock},
                  {ask, 1.0, openTableAtLockedToys, eachAskBringsAToy},
                  {deal, 4.5, openTableAtLockedToys, dealSwapsTheToysOnTheTable},
                  {tab, 0.4, openTableAtLockedToys, {}},
@@ -328,15 +322,14 @@ void addOverlayRaces(std::vector<Race>& rows) {
     // Collect's coins fly for 2 s before the next trade.
     addRaces(rows, "deal", {Place::Trade, Deal},
              {
-                 {collect, 2.4, waitForButtons, collectPaysOnce},
+                 {collect, 2.4, waitForButtons, paysNothing},
                  {claim, 0.4, waitForButtons, claimPaysWhatItShowed},
                  {popIt, 1.0, waitForButtons, paysNothing},
-                 {miniGame, 1.0, waitForButtons, paysNothingOrTheCollection},
+                 {miniGame, 1.0, waitForButtons, paysNothing},
                  {back, 0.2, waitForButtons, paysNothing},
              },
              buttons);
-    addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, claimWithoutAVideoPaysOnce}},
-             buttons);
+    addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, paysNothing}}, buttons);
 
     // A slow host's video leaves the overlay in front, so the player can go on tapping while it is on its way.
     for (const auto& [name, overlap] :
