@@ -7,6 +7,7 @@ namespace brisquel {
 namespace {
 
 constexpr int kConfettiZ = 1000;
+constexpr ChestPrize kChestHints{&stored::hints, 1};
 
 Action growIn(float delay) {
     return sequence(wait(delay), scaleTo(0.1f, 1));
@@ -18,8 +19,9 @@ bool LCBblTangram::init() {
     isPushScene = true;
     lockInput(1.0f, &LCBblTangram::keyBackStart);
     ChestProgress chestProgress;
+    // A due chest's hint is stored with the level, which is over whichever way the child leaves.
     stored::together([&chestProgress] {
-        chestProgress = ChestProgress::countLevel(stored::hintChestProgress);
+        chestProgress = ChestProgress::countLevel(stored::hintChestProgress, kChestHints);
         stored::tangramProgress(whichBblLevel).add(1);
     });
     addDimmer(this);
@@ -87,16 +89,16 @@ void LCBblTangram::funHintPopup() {
                                    .collectDrop = 190,
                                    .rewardText = "GET 1 HINT",
                                    .doubledText = "GET 2 HINTS",
-                                   .defersDoublePress = true};
-    const auto onOpened = [this](RewardChest::Outcome outcome) { giveHints(outcome); };
+                                   .defersDoublePress = true,
+                                   .prize = kChestHints};
+    const auto onOpened = [this](RewardChest::Outcome outcome) { showHints(outcome); };
     const auto onClosed = [this] { nextButton->run(stampIn(0.5f)); };
     chest.funHintPopup(this, style, onOpened, onClosed);
 }
 
-void LCBblTangram::giveHints(RewardChest::Outcome outcome) {
+void LCBblTangram::showHints(RewardChest::Outcome outcome) {
     const bool isDoubled = outcome == RewardChest::Outcome::Doubled;
-    const int hints = isDoubled ? 2 : 1;
-    stored::hints.add(hints);
+    const int hints = (isDoubled ? 2 : 1) * kChestHints.amount;
     Sprite* box = chest.box();
     if (outcome == RewardChest::Outcome::VideoBrokenOff) box->setPicture("box_ani_6.png");
     Sprite* hintIcon = addSprite(box, format("m_hint_+%d_icon.png", hints), box->middle() + Vec2(0, 30));

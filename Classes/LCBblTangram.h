@@ -17,7 +17,7 @@ private:
     void buildChestBar(ChestProgress progress);
     void buildButtons(bool isChestDue);
     void funHintPopup();
-    void giveHints(RewardChest::Outcome outcome);
+    void showHints(RewardChest::Outcome outcome);
 
     Sprite* nextButton = nullptr;
     Sprite* popItButton = nullptr;

@@ -9,7 +9,7 @@
 namespace brisquel {
 namespace {
 
-constexpr int kChestGems = 100;
+constexpr ChestPrize kChestGems{&stored::gems, 100};
 constexpr Color kGrey{73, 73, 73};
 
 constexpr int kGemCounterZ = 160;
@@ -35,11 +35,14 @@ std::optional<int> unlockPack() {
 bool LCTilePair::init() {
     isPushScene = true;
     playEffect("level_complete.mp3");
+    levelGems = 5 + randomBelow(6);
+    // The overlay shows the level's gems and the chest as earned, and the level is over whichever way the child
+    // leaves, so they are stored with it; Next and the chest only fly them in.
     stored::together([this] {
         stored::tileLevel.add(1);
-        chestProgress = ChestProgress::countLevel(stored::gemChestProgress);
+        chestProgress = ChestProgress::countLevel(stored::gemChestProgress, kChestGems);
+        stored::gems.add(levelGems);
     });
-    levelGems = 5 + randomBelow(6);
 
     setScale(1.07f);
     addDimmer(this);
@@ -118,14 +121,11 @@ void LCTilePair::pressNext() {
     playEffect(kButtonSound);
     setInputEnabled(false);
     const auto openNextBoard = [] { fadeTo(TilePair::createScene()); };
-    nextButton->run(sequence(press(), call([this] { payLevel(); }), wait(1.5f), call(openNextBoard)));
+    nextButton->run(sequence(press(), call([this] { flyLevelGems(); }), wait(1.5f), call(openNextBoard)));
 }
 
-void LCTilePair::payLevel() {
-    flyGems({335.87f, 519.07f}, [this] {
-        stored::gems.add(levelGems);
-        gemCounter.refresh();
-    });
+void LCTilePair::flyLevelGems() {
+    flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
 }
 
 void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {
@@ -148,14 +148,10 @@ void LCTilePair::funHintPopup() {
                                    .doubleDrop = 330,
                                    .collectDrop = 200,
                                    .rewardText = "GET 100 GEMS",
-                                   .doubledText = "GET 200 GEMS"};
-    const auto onOpened = [this](RewardChest::Outcome outcome) { payChest(outcome); };
+                                   .doubledText = "GET 200 GEMS",
+                                   .prize = kChestGems};
+    const auto onOpened = [this](RewardChest::Outcome) { flyGems({384, 630}, [this] { gemCounter.refresh(); }); };
     chest.funHintPopup(this, style, onOpened, [this] { stampButtonsIn(0.5f, 0.7f); });
-}
-
-void LCTilePair::payChest(RewardChest::Outcome outcome) {
-    stored::gems.add(outcome == RewardChest::Outcome::Doubled ? 2 * kChestGems : kChestGems);
-    flyGems({384, 630}, [this] { gemCounter.refresh(); });
 }
 
 void LCTilePair::funNewPack() {

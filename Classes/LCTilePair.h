@@ -8,8 +8,8 @@
 
 namespace brisquel {
 
-/// The overlay of a cleared tile-pair board. It stores the progress at once, and brings the pack of new pictures and
-/// the gem chest when they are due.
+/// The overlay of a cleared tile-pair board. It stores the progress, the level's gems and a due chest's gems at once,
+/// and brings the pack of new pictures and the gem chest when they are due.
 class LCTilePair : public Layer, public Screen<LCTilePair> {
 public:
     bool init() override;
@@ -23,12 +23,11 @@ private:
     void offerWhatIsDue();
     void stampButtonsIn(float homeDelay, float nextDelay);
     void pressNext();
-    void payLevel();
+    void flyLevelGems();
     void flyGems(Vec2 from, std::function<void()> onLanded);
 
     void openChestAfter(float delay);
     void funHintPopup();
-    void payChest(RewardChest::Outcome outcome);
     void funNewPack();
     void funNewPackClam();
     void closePack();
@@ -37,7 +36,7 @@ private:
     Sprite* homeButton = nullptr;
     Sprite* nextButton = nullptr;
     std::array<Sprite*, 10> flyingGems{};
-    int levelGems = 0;  ///< Paid only by the next button.
+    int levelGems = 0;  ///< Stored with the level; the next button flies them in.
     ChestProgress chestProgress;
 
     RewardChest chest;

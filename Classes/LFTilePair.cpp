@@ -61,6 +61,8 @@ void LFTilePair::pressButton(Sprite* button, Action afterwards) {
 
 void LFTilePair::getReward(bool watchedToEnd) {
     if (!watchedToEnd) return openBoard();
+    // The video has earned the skip: it is stored now, not once the popup has closed, so that no kill loses it.
+    if (!isTimeOver) stored::tileLevel.add(1);
     offerButton->setOpacity(kDimmed);
     replayButton->setOpacity(kDimmed);
     run(sequence(wait(0.5f), call([this] { close(); })));
@@ -75,9 +77,7 @@ void LFTilePair::close() {
 void LFTilePair::grantOffer() {
     // The board below takes this as its cue to run on.
     setTouchOn();
-    if (isTimeOver) return;
-    stored::tileLevel.add(1);
-    openBoard();
+    if (!isTimeOver) openBoard();
 }
 
 }  // namespace brisquel

@@ -20,9 +20,11 @@ void pressButton(Button* button) {
 
 }  // namespace
 
-ChestProgress ChestProgress::countLevel(const stored::Int& counter) {
+ChestProgress ChestProgress::countLevel(const stored::Int& counter, const ChestPrize& prize) {
     counter.set(counter.get() % kLevelsPerChest + 1);
-    return {counter.get()};
+    const ChestProgress progress{counter.get()};
+    if (progress.isFull()) prize.store();
+    return progress;
 }
 
 std::string ChestProgress::text() const {
@@ -107,8 +109,11 @@ void RewardChest::startVideo() {
 }
 
 void RewardChest::getReward1(bool watchedToEnd) {
-    if (watchedToEnd) rewardLabel_->setText(style_.doubledText);
-    openLid(watchedToEnd ? Outcome::Doubled : Outcome::VideoBrokenOff);
+    // The request answers once, and only while the chest is open, so the second half is stored at most once. A store
+    // that refuses it leaves the chest as it was before the video.
+    const bool isDoubled = watchedToEnd && stored::together([this] { style_.prize.store(); });
+    if (isDoubled) rewardLabel_->setText(style_.doubledText);
+    openLid(isDoubled ? Outcome::Doubled : Outcome::VideoBrokenOff);
 }
 
 void RewardChest::openLid(Outcome outcome) {

@@ -5,12 +5,22 @@
 
 namespace brisquel {
 
+/// What a chest holds: so much of a stored balance, and as much again for a watched video.
+struct ChestPrize {
+    const stored::Int* balance = nullptr;
+    int amount = 0;
+
+    void store() const { balance->add(amount); }
+};
+
 /// How far the player has come towards the next chest, which every eighth level brings.
 struct ChestProgress {
     static constexpr int kLevelsPerChest = 8;
 
-    /// Counts a won level in `counter`, which starts over after a chest.
-    static ChestProgress countLevel(const stored::Int& counter);
+    /// Counts a won level in `counter`, which starts over after a chest. The level that fills the chest also stores
+    /// its plain `prize`, since the bar shows the chest as earned from then on: call it inside the level end's
+    /// `stored::together`, and no way out, a kill included, leaves the chest unpaid or the next one short.
+    static ChestProgress countLevel(const stored::Int& counter, const ChestPrize& prize);
 
     bool isFull() const { return levelsWon == kLevelsPerChest; }
     /// As in "38 %".
@@ -22,7 +32,8 @@ struct ChestProgress {
 };
 
 /// The treasure chest that a level-complete overlay offers: its reward as it is, or doubled for a rewarded video.
-/// It takes one choice, and none while the rate-us popup lies over it. The overlay pays the reward.
+/// It takes one choice, and none while the rate-us popup lies over it. The plain prize came with the level
+/// (`ChestProgress::countLevel`); the chest stores only the second half that a watched video earns, once.
 class RewardChest {
 public:
     /// How the chest came to open. Only `Doubled` earns twice the reward.
@@ -42,12 +53,14 @@ public:
         const char* doubledText = "";
         /// The double button gives way only when its video starts, and without one passes the press on to collect.
         bool defersDoublePress = false;
+        /// Given with the level that filled the chest; a watched video gives it again.
+        ChestPrize prize;
     };
 
     /// Has the overlay load the large pictures that the chest shows, before it shows them.
     static void announceTo(Layer* overlay);
-    /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens; `onClosed` 2.4 s later, when the popup
-    /// has gone and the overlay's keypad is on again.
+    /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens and what the chest gives is stored, to
+    /// show it; `onClosed` 2.4 s later, when the popup has gone and the overlay's keypad is on again.
     void funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
                       std::function<void()> onClosed);
 

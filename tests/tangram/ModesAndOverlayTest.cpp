@@ -116,14 +116,43 @@ TEST_F(TangramOverlay, TheChestPaysOnceAndTwiceAsMuchForAWatchedVideo) {
     }
 }
 
-TEST_F(TangramOverlay, LeavingBeforeTheChestForgoesItButKeepsTheLevel) {
-    store().setInt("gBblTanPro", 7);
-    start();
-    winLevel(*this);
-    pressBack();
-    waitFor<MainScreen>();
-    EXPECT_EQ(progress(), 1);
-    EXPECT_EQ(hints(), 5);
+TEST_F(TangramOverlay, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStartsOver) {
+    // Killed before the chest opens and while its double video plays, and left by the back key before it opens.
+    enum Exit { KillBeforeChest, KillDuringVideo, BackBeforeChest };
+    for (const Exit exit : {KillBeforeChest, KillDuringVideo, BackBeforeChest}) {
+        SCOPED_TRACE(exit);
+        store().setInt("gBTHint", 0);
+        store().setInt("gBblTanPro", 7);
+        start();
+        placePieces(*this);
+        popBubbles(*this);
+        waitUntil([this] { return find<LCBblTangram>() != nullptr; });
+        if (exit == KillDuringVideo) {
+            waitUntil([this] { return shows("double_btn.png"); });
+            wait(0.7);
+            tap("double_btn.png");
+            waitUntil([this] { return isVideoPlaying(); });
+            launch();
+        } else if (exit == KillBeforeChest) {
+            wait(0.5);
+            launch();
+        } else {
+            waitForInput();
+            pressBack();
+            waitFor<MainScreen>();
+        }
+        EXPECT_EQ(progress(), 1);
+        EXPECT_EQ(hints(), 1);
+
+        launchToMenu();
+        start(0, 1);
+        winLevel(*this);
+        wait(0.5);
+        EXPECT_TRUE(showsText("12 %"));
+        EXPECT_EQ(store().getInt("gBblTanPro"), 1);
+        leaveOverlay(*this);
+        EXPECT_EQ(hints(), 1);
+    }
 }
 
 TEST_F(TangramOverlay, ThePopItButtonLeavesForTheFirstBoard) {
@@ -157,7 +186,8 @@ TEST_F(TangramOverlay, NeitherItNorItsChestAnswersUnderTheRateUsPopup) {
         wait(2);
         EXPECT_TRUE(find<LCBblTangram>());
         EXPECT_FALSE(isRateUsPopup);
-        EXPECT_EQ(hints(), 5);
+        // A due chest's plain hint came with the level; the taps under the popup took nothing more.
+        EXPECT_EQ(hints(), levelsWon == 7 ? 6 : 5);
         leaveOverlay(*this);
         EXPECT_TRUE(showsText("LEVEL 8"));
     }

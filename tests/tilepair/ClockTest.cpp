@@ -141,6 +141,19 @@ TEST_F(TilePairClockTest, TheFirstTimeOutOffersAMinuteAndTheSecondASkip) {
     EXPECT_TRUE(shows("times_up_tex.png"));
 }
 
+TEST_F(TilePairClockTest, AKillWhileAWatchedSkipClosesItsOverlayKeepsTheSkip) {
+    for (const double killAfter : {0.1, 0.8}) {
+        openLevel(*this, 0);
+        takeSecondChance();
+        runOutOfTime(*this);
+        tap("skip_lvl_btn2.png");
+        finishVideo(true);
+        wait(killAfter);
+        launch();
+        EXPECT_EQ(level(), 1) << "killed " << killAfter << " s after the video";
+    }
+}
+
 TEST_F(TilePairClockTest, WithoutAWatchedVideoEitherFaceReplaysTheLevel) {
     enum Choice { Replay, NoVideo, BreakOff };
     openLevel(*this, 0);

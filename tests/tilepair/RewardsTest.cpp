@@ -26,38 +26,97 @@ protected:
     }
 };
 
-TEST_F(TilePairRewardsTest, OnlyNextPaysTheLevelsGemsButEveryWayOutKeepsTheProgress) {
+TEST_F(TilePairRewardsTest, EveryWayOutKeepsTheLevelsGemsAndTheProgress) {
     win(0, 8);
-    const int offered = gemsOnOffer();
-    EXPECT_THAT(offered, testing::AllOf(testing::Ge(5), testing::Le(10)));
+    const int first = gemsOnOffer();
+    EXPECT_THAT(first, testing::AllOf(testing::Ge(5), testing::Le(10)));
     wait(0.5);
     EXPECT_TRUE(showsText("12 %"));
     leaveOverlay(*this);
-    EXPECT_EQ(gems(), 400 + offered);
+    EXPECT_EQ(gems(), 400 + first);
+    EXPECT_TRUE(showsText(std::to_string(400 + first)));
 
     winLevel(*this);
+    const int second = gemsOnOffer();
     tapWhenReady(*this, "com_btn_hn_0.png");
     waitFor<MainScreen>();
     tap(kMenuButton);
     waitForBoard(*this);
     winLevel(*this);
+    const int third = gemsOnOffer();
     pressBack();
     waitFor<MainScreen>();
-    EXPECT_EQ(gems(), 400 + offered);
+    EXPECT_EQ(gems(), 400 + first + second + third);
     EXPECT_EQ(level(), 3);
     EXPECT_EQ(store().getInt("gZW5PGBPer"), 3);
+}
+
+TEST_F(TilePairRewardsTest, AKillAfterTheOverlayOpenedKeepsTheLevelsGemsOnce) {
+    // After the overlay opened, or after Next while the gems fly and before they land.
+    const struct {
+        bool tapsNext;
+        double killAfter;
+    } cases[] = {{false, 0}, {true, 0.5}, {true, 1.2}, {true, 1.6}};
+    for (const auto& [tapsNext, killAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << "next " << tapsNext << ", kill after " << killAfter);
+        win(0);
+        const int offered = gemsOnOffer();
+        if (tapsNext) tapWhenReady(*this, "com_btn_hn_1.png");
+        wait(killAfter);
+        launch();
+        EXPECT_EQ(gems(), 400 + offered);
+        EXPECT_EQ(level(), 1);
+    }
+}
+
+TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStartsOver) {
+    // Killed before the chest opens, while its double video plays, and by the back key before it.
+    enum Exit { KillBeforeChest, KillDuringVideo, BackBeforeChest };
+    for (const Exit exit : {KillBeforeChest, KillDuringVideo, BackBeforeChest}) {
+        SCOPED_TRACE(exit);
+        store().setInt("gZW5PGBPer", 7);
+        openLevel(*this, 0);
+        pairDownTo(*this, 0);
+        waitUntil([this] { return find<LCTilePair>() != nullptr; });
+        const int offered = gemsOnOffer();
+        if (exit == KillDuringVideo) {
+            tapWhenReady(*this, "double_btn.png");
+            waitUntil([this] { return isVideoPlaying(); });
+            launch();
+        } else if (exit == KillBeforeChest) {
+            launch();
+        } else {
+            wait(0.5);
+            pressBack();
+            waitFor<MainScreen>();
+        }
+        EXPECT_EQ(gems(), 400 + offered + 100);
+
+        store().setInt("gLZW5P", 0);
+        launchToMenu();
+        tap(kMenuButton);
+        waitForBoard(*this);
+        winLevel(*this);
+        const int next = gemsOnOffer();
+        wait(0.5);
+        EXPECT_TRUE(showsText("12 %"));
+        leaveOverlay(*this);
+        EXPECT_EQ(gems(), 400 + offered + 100 + next);
+    }
 }
 
 TEST_F(TilePairRewardsTest, TheEighthWinBringsAChestThatAWatchedVideoDoubles) {
     for (const bool watched : {true, false}) {
         win(0, 7);
+        const int offered = gemsOnOffer();
         tapWhenReady(*this, "double_btn.png");
         pressBack();
         finishVideo(watched);
-        EXPECT_EQ(gems(), watched ? 600 : 500);
+        const int balance = (watched ? 600 : 500) + offered;
+        EXPECT_EQ(gems(), balance);
         EXPECT_TRUE(showsText(watched ? "GET 200 GEMS" : "GET 100 GEMS"));
         waitUntil([this] { return shows("com_btn_hn_1.png"); });
-        EXPECT_TRUE(showsText(watched ? "600" : "500"));
+        EXPECT_TRUE(showsText(std::to_string(balance)));
         pressBack();
         waitFor<MainScreen>();
     }
@@ -68,12 +127,13 @@ TEST_F(TilePairRewardsTest, AChestVideoThatNeverReportsPaysTheChestOnceAndTheOve
         SCOPED_TRACE(static_cast<int>(fault));
         videoCoversGame = true;
         win(0, 7);
+        const int offered = gemsOnOffer();
         waitUntil([this] { return shows("double_btn.png"); });
         wait(0.7);
         tapForUnansweredVideo("double_btn.png", fault);
         waitUntil([this] { return shows("com_btn_hn_1.png"); }, kLongestVideoWait + 5);
-        EXPECT_EQ(gems(), 500);
-        EXPECT_TRUE(showsText("500"));
+        EXPECT_EQ(gems(), 500 + offered);
+        EXPECT_TRUE(showsText(std::to_string(500 + offered)));
         leaveOverlay(*this);
     }
 }

@@ -162,6 +162,33 @@ const Step kSteps[]{
          },
      .take = tilepair::winLevel,
      .apart = {"gStar", "gRateusCnt"}},
+    // The eighth level stores the chest's gems with the level's own.
+    {.name = "TilePairLevelEndWithChest",
+     .reach =
+         [](Player& player) {
+             tilepair::openLevel(player, 1);
+             Store::get().setInt("gZW5PGBPer", 7);
+             tilepair::pairDownTo(player, 1);
+         },
+     .take = tilepair::winLevel,
+     .apart = {"gStar", "gRateusCnt"}},
+    {.name = "TangramLevelEndWithChest",
+     .reach =
+         [](Player& player) {
+             player.launchToMenu();
+             Store::get().setBool("isBblTanDemo", true);
+             Store::get().setInt("gBblTanPro", 7);
+             player.openFromMenu("mini_game_icon.png");
+             tangram_moves::chooseMode(player, 0);
+             tangram_moves::placePieces(player);
+             tangram_moves::popBubbles(player, 1);
+         },
+     .take =
+         [](Player& player) {
+             tangram_moves::popBubbles(player);
+             player.wait(1);
+         },
+     .apart = {"gRateusCnt"}},
 };
 
 const Step kPurchases[]{kToyBoughtWithCoins, kBoardBoughtWithCoins, kThemeDrawnWithWaterCoins};

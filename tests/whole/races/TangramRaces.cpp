@@ -30,6 +30,8 @@ constexpr const char* kModesBack = "back_btn.png";
 constexpr int kSettingsLevel = 1;
 constexpr int kSkipLevel = 3;
 constexpr int kWonLevel = 4;
+/// What the chest holds without a video. It is stored with the level that fills the chest, before any press on it.
+constexpr int kChestHints = 1;
 
 int videosAskedFor(const Player& player) {
     return hostCalls(player, "showRewardAd");
@@ -187,17 +189,17 @@ Expect leadsTo(Place screen) {
     return [=](Player&, const Balances&) { EXPECT_EQ(describe({placesShown().front()}), describe({screen})); };
 }
 
-/// The chest pays once: two hints for a video watched to the end, one otherwise.
-Expect chestPays(int hintsGained) {
+/// The chest pays once: two hints for a video watched to the end, one otherwise, of which the one came with the level.
+Expect chestPays(int hintsInChest) {
     return [=](Player& player, const Balances& before) {
-        EXPECT_EQ(gained(before, "gBTHint"), hintsGained);
+        EXPECT_EQ(gained(before, "gBTHint"), hintsInChest - kChestHints);
         EXPECT_LE(videosAskedFor(player), 1);
     };
 }
 
 void chestPaysOnce(Player& player, const Balances& before) {
-    EXPECT_GE(gained(before, "gBTHint"), 1);
-    EXPECT_LE(gained(before, "gBTHint"), 2);
+    EXPECT_GE(gained(before, "gBTHint"), 1 - kChestHints);
+    EXPECT_LE(gained(before, "gBTHint"), 2 - kChestHints);
     EXPECT_EQ(videosAskedFor(player), 1);
 }
 
@@ -377,7 +379,7 @@ std::vector<Race> overlayRows() {
         row("chest under rate us: later, collect", {Tangram, TangramWon, Chest, RateUs}, Act::tap("later_btn.png"),
             Act::tap(kCollect), 0.8, waitForButtons,
             [](Player& player, const Balances& before) {
-                EXPECT_LE(gained(before, "gBTHint"), 1);
+                EXPECT_LE(gained(before, "gBTHint"), 1 - kChestHints);
                 EXPECT_EQ(videosAskedFor(player), 0);
             }),
         row("chest under rate us: rate, double", {Tangram, TangramWon, Chest, RateUs}, Act::tap("rate_btn.png"),

@@ -38,7 +38,6 @@ using Expect = std::function<void(Player&, const Balances&)>;
 int levelBefore = 0;
 int starsBefore = 0;
 int tilesBefore = 0;
-int levelGemsShown = 0;
 int firstPictureShown = 0;
 
 int videosAskedFor(const Player& player) {
@@ -197,7 +196,6 @@ void slowHost(Player& player) {
 
 void waitForOverlayButtons(Player& player) {
     player.waitUntil([&] { return player.shows(kNext) && player.sprite(kNext)->isIdle(); });
-    levelGemsShown = numberOn(player, "l_gems.png").value_or(-1);
     note(player);
 }
 
@@ -292,20 +290,16 @@ void skippedOnce(Player& player, const Balances&) {
     EXPECT_EQ(videosAskedFor(player), 1);
 }
 
-/// Next paid the gems that the overlay showed, once, and opened the next level.
-void paidTheLevel(Player&, const Balances& before) {
-    EXPECT_EQ(gemsGained(before), levelGemsShown);
-    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
-}
-
+/// The overlay stored the level's gems with the level when it opened, so no way on or out pays them again.
 void paidNothing(Player&, const Balances& before) {
     EXPECT_EQ(gemsGained(before), 0);
     EXPECT_EQ(stored::tileLevel.get(), levelBefore);
 }
 
+/// A chest of `gems` in all, of which the plain prize came with the level, before the press.
 Expect chestPaid(int gems) {
     return [gems](Player& player, const Balances& before) {
-        EXPECT_EQ(gemsGained(before), gems);
+        EXPECT_EQ(gemsGained(before), gems - kChestGems);
         EXPECT_EQ(videosAskedFor(player), gems > kChestGems ? 1 : 0);
     };
 }
@@ -414,7 +408,7 @@ std::vector<Race> tilePairRaces() {
     const Places won{Tiles, TilesWon};
     const auto home = tapOf("home", kHome);
     const auto next = tapOf("next", kNext);
-    addRows(rows, "won", won, "next", Act::tap(kNext), 1.9, waitForOverlayButtons, paidTheLevel,
+    addRows(rows, "won", won, "next", Act::tap(kNext), 1.9, waitForOverlayButtons, paidNothing,
             {next, home, back, away});
     addRows(rows, "won", won, "home", Act::tap(kHome), 0.4, waitForOverlayButtons, paidNothing,
             {home, next, back, away});
