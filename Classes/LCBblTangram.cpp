@@ -20,10 +20,12 @@ bool LCBblTangram::init() {
     lockInput(1.0f, &LCBblTangram::keyBackStart);
     ChestProgress chestProgress;
     // A due chest's hint is stored with the level, which is over whichever way the child leaves.
-    stored::together([&chestProgress] {
+    const bool isStored = stored::together([&chestProgress] {
         chestProgress = ChestProgress::countLevel(stored::hintChestProgress, kChestHints);
         stored::tangramProgress(whichBblLevel).add(1);
     });
+    // The child is told; the overlay then offers no chest that the store does not have.
+    if (!isStored) chestProgress = {stored::hintChestProgress.get()};
     addDimmer(this);
     addDimmer(this)->setOpacity(kDimmed);
     buildPraise();

@@ -38,11 +38,13 @@ bool LCTilePair::init() {
     levelGems = 5 + randomBelow(6);
     // The overlay shows the level's gems and the chest as earned, and the level is over whichever way the child
     // leaves, so they are stored with it; Next and the chest only fly them in.
-    stored::together([this] {
+    isStored = stored::together([this] {
         stored::tileLevel.add(1);
         chestProgress = ChestProgress::countLevel(stored::gemChestProgress, kChestGems);
         stored::gems.add(levelGems);
     });
+    // The child is told; the overlay then offers no chest that the store does not have.
+    if (!isStored) chestProgress = {stored::gemChestProgress.get()};
 
     setScale(1.07f);
     addDimmer(this);
@@ -125,7 +127,7 @@ void LCTilePair::pressNext() {
 }
 
 void LCTilePair::flyLevelGems() {
-    flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
+    if (isStored) flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
 }
 
 void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {

@@ -38,6 +38,7 @@ private:
     std::array<Sprite*, 10> flyingGems{};
     int levelGems = 0;  ///< Stored with the level; the next button flies them in.
     ChestProgress chestProgress;
+    bool isStored = false;  ///< The store took the level's end with its gems.
 
     RewardChest chest;
     ModalPopup pack;

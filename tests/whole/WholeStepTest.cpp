@@ -306,6 +306,9 @@ struct LevelEnd {
     std::function<void(Player&)> win;
     std::function<void(Player&)> leave;
     const char* progress;
+    /// The counter of levels towards a chest, and the balance that the chest pays into, where the game has one.
+    const char* chest = nullptr;
+    const char* prize = nullptr;
 };
 
 void PrintTo(const LevelEnd& end, std::ostream* out) {
@@ -316,7 +319,7 @@ const LevelEnd kLevelEnds[]{
     {"Water", [](Player& player) { water_moves::launchToLevel(player, 0, 3); }, water_moves::winLevel,
      water_moves::leaveOverlay, "gWSPCrntLvl_0"},
     {"TilePair", [](Player& player) { tilepair::openLevel(player, 1); }, tilepair::winLevel, tilepair::leaveOverlay,
-     "gLZW5P"},
+     "gLZW5P", "gZW5PGBPer", "gGems"},
     {"Tangram",
      [](Player& player) {
          player.launchToMenu();
@@ -325,7 +328,7 @@ const LevelEnd kLevelEnds[]{
          cutTo(BubbleJigsaw::createScene());
          player.waitForInput();
      },
-     tangram_moves::winLevel, tangram_moves::leaveOverlay, "gCrntBblTan_0"},
+     tangram_moves::winLevel, tangram_moves::leaveOverlay, "gCrntBblTan_0", "gBblTanPro", "gBTHint"},
 };
 
 class RefusedLevelEndTest : public GameTest, public testing::WithParamInterface<LevelEnd> {
@@ -336,18 +339,29 @@ protected:
 TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
     const LevelEnd& end = GetParam();
     end.reach(*this);
+    // This level would fill the chest.
+    if (end.chest) store().setInt(end.chest, 7);
+    const auto prize = [&end] { return end.prize ? Store::get().getInt(end.prize) : 0; };
     const int progress = store().getInt(end.progress);
+    const int balance = prize();
     disk.fillAfter(0);
     end.win(*this);
     EXPECT_TRUE(showsText("Oops! That was not saved."));
-    EXPECT_EQ(store().getInt(end.progress), progress);
+    wait(2);
+    EXPECT_FALSE(shows("h_box_close.png")) << "a chest that the store does not have";
     disk.makeRoom();
+    end.leave(*this);
+    EXPECT_EQ(store().getInt(end.progress), progress);
+    EXPECT_EQ(prize(), balance);
     EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
 
-    end.leave(*this);
     end.win(*this);
     EXPECT_FALSE(showsText("Oops! That was not saved."));
     EXPECT_EQ(store().getInt(end.progress), progress + 1);
+    if (end.chest) {
+        wait(2);
+        EXPECT_TRUE(shows("h_box_close.png")) << "the chest comes with the stored level";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedLevelEndTest, testing::ValuesIn(kLevelEnds),
