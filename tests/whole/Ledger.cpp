@@ -86,4 +86,19 @@ void Ledger::audit() {
     *this = std::move(now);
 }
 
+void Ledger::requireEarningsOf(const Ledger& other) const {
+    const auto requireEach = [](const keys::List& list, const Values& these, const Values& others, auto counts) {
+        for (int index = 0; index < std::ssize(list); ++index) {
+            if (!counts(list[index]) || these[index] >= others[index]) continue;
+            throw std::runtime_error(format("%s is %d, not %d", list[index].c_str(), these[index], others[index]));
+        }
+    };
+    // Tutorials, the rate-us count and the picture packs are no earnings of a result.
+    const auto isLevel = [](const std::string& key) {
+        return key.starts_with("gWSPCrntLvl_") || key.starts_with("gCrntBblTan_") || key == "gLZW5P" || key == "gStar";
+    };
+    requireEach(keys::kProgress, progress_, other.progress_, isLevel);
+    requireEach(keys::kBalances, balances_, other.balances_, [](const std::string&) { return true; });
+}
+
 }  // namespace brisquel

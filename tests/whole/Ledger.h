@@ -14,6 +14,9 @@ public:
     /// if a balance is below 0 or has fallen by anything but the whole price of something received. The second is how
     /// overspending shows, since a stored count stops at 0.
     void audit();
+    /// Throws std::runtime_error, naming the key, where this holds a smaller balance or fewer levels of a game than
+    /// `other`: what a result shows as earned.
+    void requireEarningsOf(const Ledger& other) const;
 
 private:
     using Values = std::vector<int>;

@@ -6,7 +6,9 @@
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/Stored.h"
 #include "entry/Entry.h"
+#include "tests/harness/StoreFiles.h"
 #include "tests/whole/Errands.h"
+#include "tests/whole/Grownup.h"
 
 namespace brisquel {
 namespace {
@@ -80,6 +82,8 @@ void Monkey::lookAround() {
 }
 
 Monkey::Deed Monkey::anyDeed() {
+    // The phone kills the game now and then, and where the screen shows something earned a kill costs most.
+    if (grownup::showsEarnings(topPlace()) && below(40) == 0) return &Monkey::restart;
     static constexpr std::pair<int, Deed> kHabits[]{
         {450, &Monkey::tap},
         {80, &Monkey::drum},
@@ -197,7 +201,25 @@ void Monkey::changeVideoSupply() {
 }
 
 void Monkey::restart() {
+    if (grownup::showsEarnings(topPlace())) return killOnEarnings();
     player_.launch();
+    ledger_.audit();
+}
+
+// A kill loses nothing that the screen has shown as earned: the store holds as much as if it had been collected.
+void Monkey::killOnEarnings() {
+    const std::string shown = describe(placesShown());
+    const std::filesystem::path kill = player_.dataFolder() / "at-kill";
+    copyStore(player_.dataFolder(), kill);
+    grownup::collect(player_);
+    const Ledger collected;
+    player_.launchOn(kill);
+    std::filesystem::remove_all(kill);
+    try {
+        Ledger().requireEarningsOf(collected);
+    } catch (const std::runtime_error& loss) {
+        throw std::runtime_error("a kill on \"" + shown + "\" lost what it showed: " + loss.what());
+    }
     ledger_.audit();
 }
 

@@ -48,6 +48,7 @@ private:
     void switchApps();
     void changeVideoSupply();
     void restart();
+    void killOnEarnings();
     void draw();
 
     Player& player_;
