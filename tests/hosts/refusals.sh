@@ -32,7 +32,8 @@ refuses "cannot use the data folder $scratch/taken" "$game" --data-dir "$scratch
 install -D "$game" "$scratch/bin/brisquel"
 refuses "the assets are missing from $scratch/assets" "$scratch/bin/brisquel"
 
-refuses 'display' env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
+refuses 'there is no display to open a window on; to run the game unseen, start it under xvfb-run -a' \
+    env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
 
 help=$("$game" --help)
 [[ $help == *--data-dir* ]]
