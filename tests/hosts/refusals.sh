@@ -36,4 +36,4 @@ refuses 'there is no display to open a window on; to run the game unseen, start 
     env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
 
 help=$("$game" --help)
-[[ $help == *--data-dir* ]]
+[[ $help == *'--data-dir DIR  where progress is kept, made if missing'* ]]
