@@ -16,5 +16,7 @@ refuses 1 "cannot write $table: File too large" bash -c 'ulimit -f 1; trap "" XF
 [[ $(cat "$table") == 'the old table' ]] || fail "a failed write changed the old table"
 [[ $(ls "$scratch/old") == TangramTable.cpp ]] || fail "a failed write left a file behind: $(ls "$scratch/old")"
 
-wait "$fresh"
+status=0
+wait "$fresh" || status=$?
+((status == 0)) || fail "levels generate tangram, into a new file, $(ended "$status")"
 cmp "$scratch/new/TangramTable.cpp" "$sources/Classes/TangramTable.cpp" || fail "the new table is not the committed one"
