@@ -13,7 +13,7 @@ for assets in missing empty; do
     [[ $assets == missing ]] || mkdir -p "$scratch/clone/build/assets"
     status=0
     (cd "$scratch/clone" && cmake --preset sanitize) >"$scratch/output" 2>"$scratch/errors" || status=$?
-    ((status != 0)) || fail "with the assets folder $assets, the sanitized build was configured: $(cat "$scratch/output")"
+    ((status != 0)) || fail "with the assets folder $assets, the build was configured: $(cat "$scratch/output")"
     said=$(tr -s ' \n' '  ' <"$scratch/errors")  # CMake breaks the message into lines.
     [[ $said == *"there are no baked assets in $scratch/clone/build/assets: run scripts/test first"* ]] ||
         fail "with the assets folder $assets, cmake $(ended "$status"), and wrote: $(cat "$scratch/errors")"
