@@ -7,8 +7,8 @@ readonly games='the games are tangram water'
 files=$scratch/files
 mkdir "$files"
 
-# A limit on CPU time, which no load shortens: a generation takes many times as long, even on a fast machine.
-at_once() { bash -c 'ulimit -t 5; exec "$@"' - "$levels" generate "$@"; }
+# A limit on CPU time, which no load shortens: generating the water levels takes far longer, even on a fast machine.
+at_once() { bash -c 'ulimit -t 2; exec "$@"' - "$levels" generate "$@"; }
 
 for game in puzzle popit Tangram ''; do
     refuses 2 "there is no game \"$game\" to generate; $games" at_once "$game" "$files/Table.cpp"
@@ -20,12 +20,12 @@ chmod 444 "$files/kept.cpp"
 mkdir "$files/folder.cpp"
 # Each FILE, and what levels says of it.
 while IFS='|' read -r file words; do
-    refuses 1 "$words" at_once tangram "$file"
+    refuses 1 "$words" at_once water "$file"
 done <<TABLE
 $files/kept.cpp|cannot write $files/kept.cpp: it is read-only
 $files/folder.cpp|cannot write $files/folder.cpp: it is a folder
-$files/none/TangramTable.cpp|cannot write $files/none/TangramTable.cpp: No such file or directory
-$files/kept.cpp/TangramTable.cpp|cannot write $files/kept.cpp/TangramTable.cpp: Not a directory
+$files/none/WtrSortTable.cpp|cannot write $files/none/WtrSortTable.cpp: No such file or directory
+$files/kept.cpp/WtrSortTable.cpp|cannot write $files/kept.cpp/WtrSortTable.cpp: Not a directory
 TABLE
 [[ $(cat "$files/kept.cpp") == 'the old table' && $(stat -c %a "$files/kept.cpp") == 444 ]] ||
     fail "the read-only table was changed"
