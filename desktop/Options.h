@@ -12,7 +12,7 @@ inline constexpr const char* kUsage = R"(Usage: brisquel [OPTION]...
 A fidget-toy game. The mouse is your finger, and Escape is the back key.
 
   --size WxH      the phone's screen in pixels (default 540x960; 1080x2280 is a tall phone)
-  --data-dir DIR  where progress is kept (default: your data folder)
+  --data-dir DIR  where progress is kept, made if missing (default: your data folder)
   --verbose       write the debug log to standard error
   --help          show this text
 )";

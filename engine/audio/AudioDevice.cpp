@@ -1,8 +1,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
@@ -80,11 +85,37 @@ private:
     int effectsVolume_ = MIX_MAX_VOLUME;
 };
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void alsaToDebugLog(const char* file, int line, const char*, int, const char* pattern, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, pattern);
+    std::vsnprintf(text.data(), text.size(), pattern, arguments);
+    va_end(arguments);
+    logDebug(format("ALSA %s:%d: %s", file, line, text.data()), "audio");
+}
+#endif
+
+/// ALSA, which SDL tries when no sound server answers, writes to standard error why a machine without a sound card has
+/// none. That is a normal case, so its lines go to the debug log. The library stays loaded, and keeps the handler.
+void quietenAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&alsaToDebugLog);
+    }
+#endif
+}
+
 }  // namespace
 
 std::shared_ptr<AudioOutput> openAudioDevice() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        logError(std::string("no audio device, playing silently: ") + SDL_GetError());
+        logDebug(std::string("no audio device: ") + SDL_GetError(), "audio");
+        logNotice("no audio device, playing silently");
         return nullptr;
     }
     return std::make_shared<AudioDevice>();

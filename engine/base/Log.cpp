@@ -17,7 +17,7 @@ void write(LogLevel level, const std::string& tag, const std::string& text) {
     const std::scoped_lock lock(logMutex);
     if (logSink) {
         logSink(level, tag, text);
-    } else if (level == LogLevel::Error || isVerbose) {
+    } else if (level != LogLevel::Debug || isVerbose) {
         std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
     }
 }
@@ -46,6 +46,10 @@ void setVerboseLog(bool verbose) {
 
 void logDebug(const std::string& text, const std::string& tag) {
     write(LogLevel::Debug, tag, text);
+}
+
+void logNotice(const std::string& text) {
+    write(LogLevel::Notice, "note", text);
 }
 
 void logError(const std::string& text) {

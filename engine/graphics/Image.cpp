@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <span>
+#include <stdexcept>
 
 #include "engine/graphics/Surface.h"
 #include "engine/storage/Assets.h"
@@ -171,10 +173,13 @@ Image Image::halved() const {
     return halve(bytes.data(), size, inked);
 }
 
-bool Image::save(const std::string& path) const {
+void Image::save(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), size.width,
                                                              size.height, 32, 4 * size.width, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    // SDL's own words for a file that cannot be written leave out the system's reason, which errno still holds.
+    errno = 0;
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return;
+    throw std::runtime_error("cannot write " + path + ": " + (errno != 0 ? std::strerror(errno) : SDL_GetError()));
 }
 
 }  // namespace engine

@@ -31,8 +31,8 @@ struct Image {
     Image halved() const;
     /// The pixels of a rectangle of this image, counted from its upper left, with an inked share of their own.
     Image part(int x, int y, PixelSize partSize) const;
-    /// Writes an opaque image as a PNG file and tells whether that worked.
-    bool save(const std::string& path) const;
+    /// Writes an opaque image as a PNG file. Throws std::runtime_error, with the reason, if it cannot.
+    void save(const std::string& path) const;
 
     PixelSize size;
     std::vector<std::uint8_t> bytes;

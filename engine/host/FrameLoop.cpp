@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Assets.h"
@@ -50,12 +51,15 @@ std::unique_ptr<View> openView(const LaunchSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    auto view = std::make_unique<View>(settings.title, settings.frame);
-    // SDL falls back on this driver when it finds no display, and the game would run unseen.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("there is no display to open a window on");
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo) logDebug(std::string("no video driver: ") + SDL_GetError());
+    // SDL falls back on the offscreen driver when it finds no display, and the game would run unseen.
+    if (!hasVideo ||
+        (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        throw std::runtime_error(
+            "there is no display to open a window on; to run the game unseen, start it under xvfb-run -a");
     }
-    return view;
+    return std::make_unique<View>(settings.title, settings.frame);
 }
 
 }  // namespace

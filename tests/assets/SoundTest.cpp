@@ -82,7 +82,8 @@ Samples recordLoopingMusic(std::size_t length) {
     const std::future<void> full = tape.full.get_future();
     Mix_SetPostMix(record, &tape);
     Mix_Music* music = Mix_LoadMUS((kAssets / kMusic).c_str());
-    if (Mix_PlayMusic(music, -1) == 0) full.wait_for(std::chrono::seconds(60));
+    // No limit of its own: a slow machine runs into the test's, which ctest reports.
+    if (Mix_PlayMusic(music, -1) == 0) full.wait();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_FreeMusic(music);
     return tape.samples;

@@ -16,3 +16,8 @@ shopt -s extglob
 while read -r picture; do
     [[ $picture == "$pictures"/frame-*-@(phone|tall).png ]] || fail "not one of the frame's pictures: $picture"
 done <"$scratch/written"
+
+# A picture that cannot be written says why.
+rm -r "$pictures"
+mkdir -p "$pictures/frame-splash-phone.png"
+refuses 1 "gallery: cannot write $pictures/frame-splash-phone.png: Is a directory" "$gallery" "$pictures" frame

@@ -12,7 +12,15 @@ chmod 777 "$scratch/calls"
 ln -s "$(command -v bash)" "$scratch/bin/bash"
 ln -s "$(command -v env)" "$scratch/bin/env"
 printf '#!/bin/sh\nexit 1\n' >"$scratch/bin/dpkg-query"
-printf '#!/bin/sh\necho "$(%s -u) $*" >>%s/calls/apt-get\n' "$(command -v id)" "$scratch" >"$scratch/bin/apt-get"
+for tool in mktemp rm tail; do ln -s "$(command -v "$tool")" "$scratch/bin/$tool"; done
+# It talks as much as dpkg does, and fails as apt-get does while $scratch/apt-fails is there.
+cat >"$scratch/bin/apt-get" <<EOF
+#!/bin/sh
+echo "\$($(command -v id) -u) \$*" >>$scratch/calls/apt-get
+i=0
+while [ \$i -lt 300 ]; do echo "Unpacking package \$i"; i=\$((i + 1)); done
+[ ! -e $scratch/apt-fails ] || { echo 'E: Unable to locate package libgtest-dev' >&2; exit 100; }
+EOF
 chmod 755 "$scratch/bin/dpkg-query" "$scratch/bin/apt-get"
 
 # with_sudo ANSWER: a sudo that lets anyone run anything (as themselves), or one that refuses with ANSWER.
@@ -51,8 +59,19 @@ installed_by() {
     rm "$scratch/calls/apt-get"
 }
 with_sudo yes
-"${as_user[@]}" >/dev/null
+"${as_user[@]}" >"$scratch/said" 2>&1
 installed_by "$user"
+[[ $(cat "$scratch/said") == 'Installing libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless'* &&
+    $(wc -l <"$scratch/said") == 1 ]] || fail "an install said more than one line: $(cat "$scratch/said")"
+
+# An apt-get that fails shows the end of what it said.
+touch "$scratch/apt-fails"
+status=0
+"${as_user[@]}" >"$scratch/said" 2>&1 || status=$?
+((status == 1)) && grep -q '^E: Unable to locate package libgtest-dev$' "$scratch/said" &&
+    grep -q '^apt-get failed; all that it said is in ' "$scratch/said" ||
+    fail "a failed install $(ended "$status"), and said: $(cat "$scratch/said")"
+rm "$scratch/apt-fails" "$scratch/calls/apt-get"
 if ((EUID == 0)); then
     without_sudo
     env PATH="$scratch/bin" "$scratch/install-packages" test >/dev/null

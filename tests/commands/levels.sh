@@ -12,9 +12,12 @@ fresh=$!
 # A disk that fills up: files may grow to 1 KiB, and a write past that fails instead of killing the writer.
 table=$scratch/old/TangramTable.cpp
 echo 'the old table' >"$table"
-refuses 1 "cannot write $table" bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - "$levels" generate tangram "$table"
+refuses 1 "cannot write $table: File too large" \
+    bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - "$levels" generate tangram "$table"
 [[ $(cat "$table") == 'the old table' ]] || fail "a failed write changed the old table"
 [[ $(ls "$scratch/old") == TangramTable.cpp ]] || fail "a failed write left a file behind: $(ls "$scratch/old")"
 
-wait "$fresh"
+status=0
+wait "$fresh" || status=$?
+((status == 0)) || fail "levels generate tangram, into a new file, $(ended "$status")"
 cmp "$scratch/new/TangramTable.cpp" "$sources/Classes/TangramTable.cpp" || fail "the new table is not the committed one"

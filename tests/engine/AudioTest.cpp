@@ -57,7 +57,22 @@ TEST_F(AudioTest, AMissingSoundOrDeviceIsLoggedOnceAndPlayGoesOn) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     Audio::get().setOutput(openAudioDevice());
     Audio::get().stopEffect(Audio::get().playEffect("pop.mp3"));
-    EXPECT_THAT(std::exchange(recorded.errors, {}), ElementsAre(HasSubstr("none.mp3"), HasSubstr("no audio device")));
+    EXPECT_THAT(std::exchange(recorded.errors, {}), ElementsAre(HasSubstr("none.mp3")));
+    EXPECT_THAT(recorded.notices, ElementsAre("no audio device, playing silently"));
+}
+
+// A machine without a sound card is a normal case, of which the sound library's own complaints say nothing useful.
+TEST_F(AudioTest, NoSoundCardGetsOneNoteAndNothingOnStandardError) {
+    const std::filesystem::path emptyConfiguration = dataFolder() / "no-cards.conf";
+    std::ofstream{emptyConfiguration};
+    setenv("ALSA_CONFIG_PATH", emptyConfiguration.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    Audio::get().setOutput(openAudioDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_THAT(recorded.notices, ElementsAre("no audio device, playing silently"));
+    EXPECT_THAT(recorded.errors, ElementsAre());
 }
 
 }  // namespace

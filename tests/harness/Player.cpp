@@ -101,6 +101,7 @@ private:
 Player::Player(PixelSize device, unsigned seed) : device_(device), dataFolder_(makeDataFolder()) {
     setLogSink([this](LogLevel level, const std::string&, const std::string& text) {
         if (level == LogLevel::Error) recorded.errors.push_back(text);
+        if (level == LogLevel::Notice) recorded.notices.push_back(text);
     });
     setAssetFolder(builtAssetFolder());
     seedRandom(seed);

@@ -22,6 +22,7 @@ struct Recording {
     std::vector<std::string> links;
     std::vector<std::string> hostCalls;  ///< Method names, with ":text" after one that takes a text.
     std::vector<std::string> errors;     ///< What was logged as an error: missing assets, assertions, failed writes.
+    std::vector<std::string> notices;    ///< What was logged for the user that is no fault, such as a silent game.
 };
 
 /// Plays the real game without a window, on a simulated clock of 60 frames a second. Nothing is drawn unless asked.

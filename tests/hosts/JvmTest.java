@@ -122,14 +122,15 @@ public class JvmTest {
             calls.add(failure.toString());
             return null;
         });
-        expect("initReward on engine", calls.poll(60, TimeUnit.SECONDS));
+        // No limit of its own: a game that never starts runs into the test's, which ctest reports.
+        expect("initReward on engine", calls.take());
         return engine;
     }
 
-    /** Repeats the input until the game, which ignores it during the splash, answers with a call. */
+    /** Repeats the input until the game, which ignores it during the splash, answers with a call; as long as it takes. */
     static String callAfter(Runnable input) throws InterruptedException {
         String call = null;
-        for (int attempt = 0; call == null && attempt < 30; ++attempt) {
+        while (call == null) {
             input.run();
             call = calls.poll(2, TimeUnit.SECONDS);
         }

@@ -7,12 +7,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
 
-# refuses WORDS COMMAND...
+# refuses WORDS COMMAND...: with no time limit of its own; a game that does not refuse runs into the test's.
 refuses() {
     local status=0
-    timeout 30 "${@:2}" 2>"$scratch/errors" || status=$?
+    "${@:2}" 2>"$scratch/errors" || status=$?
     if [[ $status != 1 || $(wc -l <"$scratch/errors") != 1 ]] || ! grep -qF -- "$1" "$scratch/errors"; then
-        echo "${*:2}: expected status 1 and one line with '$1', got $status and: $(cat "$scratch/errors")"
+        echo "${*:2}: expected status 1 and one line with '$1', got status $status and: $(cat "$scratch/errors")"
         exit 1
     fi
 }
@@ -32,7 +32,8 @@ refuses "cannot use the data folder $scratch/taken" "$game" --data-dir "$scratch
 install -D "$game" "$scratch/bin/brisquel"
 refuses "the assets are missing from $scratch/assets" "$scratch/bin/brisquel"
 
-refuses 'display' env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
+refuses 'there is no display to open a window on; to run the game unseen, start it under xvfb-run -a' \
+    env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
 
 help=$("$game" --help)
-[[ $help == *--data-dir* ]]
+[[ $help == *'--data-dir DIR  where progress is kept, made if missing'* ]]

@@ -9,8 +9,16 @@ namespace {
 /// Prints each figure beside its target. Few of them are a mean time, which is what the usual table shows.
 class FigureTable final : public benchmark::BenchmarkReporter {
 public:
+    // The library's own account of the machine ends in a warning that the library was built for debugging, which says
+    // nothing of the game's speed.
     bool ReportContext(const Context& context) override {
-        PrintBasicContext(&GetErrorStream(), context);
+        const benchmark::CPUInfo& cpu = context.cpu_info;
+        std::string load;
+        for (const double average : cpu.load_avg) load += format(" %.2f", average);
+        GetErrorStream() << format("%d CPUs at %.0f MHz, load average%s", cpu.num_cpus, cpu.cycles_per_second / 1e6,
+                                   load.c_str());
+        if (cpu.scaling == benchmark::CPUInfo::ENABLED) GetErrorStream() << "; their speed is scaled, so figures vary";
+        GetErrorStream() << std::endl;
         printRow("figure", " measured       target");
         return true;
     }

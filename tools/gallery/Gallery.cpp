@@ -42,7 +42,7 @@ void Photographer::shootPictures(const std::string& name, const std::vector<std:
 
 void Photographer::save(const std::string& name, const Image& image) {
     const std::string file = filePrefix_ + name + fileSuffix_ + ".png";
-    if (!image.save(file)) throw std::runtime_error("cannot write " + file);
+    image.save(file);
     std::cout << file << '\n';
 }
 

@@ -38,7 +38,8 @@ void fillGallery(const std::filesystem::path& folder, const std::string& game) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || argv[1][0] == '-') {
-        std::cerr << "usage: gallery DIR [GAME]   write a PNG of every screen, or of one game's, into DIR\n";
+        std::cerr
+            << "usage: gallery DIR [GAME]   write a PNG of every screen, or of one game's, into DIR, made if missing\n";
         return 2;
     }
     const std::string game = argc == 3 ? argv[2] : "";
