@@ -92,6 +92,12 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
+    // A video that ends after the wait has closed the popup still pays.
+    if (watchedToEnd && !hintPopup.isStanding()) {
+        stored::hints.add(1);
+        playEffect("collect.mp3");
+        return showHintStock();
+    }
     if (watchedToEnd) {
         stored::hints.add(1);
         flyHintToButton();

@@ -2,6 +2,7 @@
 
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/NativeBridge.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/SplaceScreen.h"
 
 namespace brisquel {
@@ -33,6 +34,8 @@ bool GameApplication::launchFinished() {
     director.setFrameInterval(1.0 / 60);
     classifyDevice(director.view()->frameSize());
     NativeAdNetwork::getInstance()->AndroidRewardAdLoad();
+    // A video's end comes in before any tap of the frame acts, so that a tap cannot throw it away.
+    director.input().setBeforeEachEvent(takeInVideoEnds);
     // Every popup starts with the dimmer, which takes no room once it is loaded.
     director.keepLoaded("bg_blank.png");
     director.runScene(SplaceScreen::createScene());

@@ -46,7 +46,9 @@ void LFTilePair::onKeyReleased(Key key) {
 bool LFTilePair::onTouchesBegan(const Touch&) {
     if (isTapped(offerButton)) {
         pressButton(offerButton, wait(1.0f));
-        if (!showRewardedVideo(this, [this](bool watchedToEnd) { getReward(watchedToEnd); })) openBoard();
+        // Without the video the level is played again, which cannot be undone: a video that ends later pays nothing.
+        const auto onResult = [this](bool watchedToEnd) { getReward(watchedToEnd); };
+        if (!showRewardedVideo(this, onResult, VideoWait::Settles)) openBoard();
     } else if (isTapped(replayButton)) {
         pressButton(replayButton, sequence(wait(1.5f), call(openBoard)));
     }

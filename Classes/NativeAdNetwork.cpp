@@ -1,6 +1,7 @@
 #include "Classes/NativeAdNetwork.h"
 
 #include "Classes/NativeBridge.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/Stored.h"
 
 namespace brisquel {
@@ -27,10 +28,7 @@ NativeAdNetwork* NativeAdNetwork::getInstance() {
 }
 
 bool NativeAdNetwork::init() {
-    request = {};
-    endsSeen = endsReported;
-    endsOwed = 0;
-    endsOwedUntil = 0;
+    forgetRewardedVideos();
     RewardAdSetSequence();
     return true;
 }
@@ -50,51 +48,54 @@ void NativeAdNetwork::RewardAdSetSequence() {
     }
 }
 
-void NativeAdNetwork::RewardAdShow() {
+bool NativeAdNetwork::RewardAdShow() {
     rewardAdStatus = kPending;
     rewardAdIndex = 0;
-    hasRunOutOfNetworks = false;
-    RewardAdGetSequence();
+    return RewardAdGetSequence();
 }
 
-void NativeAdNetwork::RewardAdGetSequence() {
+bool NativeAdNetwork::RewardAdGetSequence() {
     while (rewardAdIndex < RewardAd.size()) {
         const std::string& network = RewardAd[rewardAdIndex++];
         if (network == kAdmob) return DisplayAdmobRewardAd();
-        if (network == kUnity && DisplayUnityRewardAd()) return;
+        if (network == kUnity && DisplayUnityRewardAd()) return true;
     }
-    hasRunOutOfNetworks = true;
-    rewardAdNotComplate();
+    setNotCompleted();
+    return false;
 }
 
-void NativeAdNetwork::DisplayAdmobRewardAd() {
-    askOrGoOn("showRewardAd", "Admob");
+bool NativeAdNetwork::DisplayAdmobRewardAd() {
+    return askOrGoOn("showRewardAd", "Admob");
 }
 
-void NativeAdNetwork::DisplayAppLovinRewardAd() {
-    askOrGoOn("displayAppLovinRewardAd", "Applovin");
+bool NativeAdNetwork::DisplayAppLovinRewardAd() {
+    return askOrGoOn("displayAppLovinRewardAd", "Applovin");
 }
 
 bool NativeAdNetwork::DisplayUnityRewardAd() {
     return callHost("ShowrewardUnityAds") != HostAnswer::Missing;
 }
 
-void NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) {
+bool NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) {
     const bool hasStarted = callHost(method, kReturnsBool) == HostAnswer::Yes;
     logDebug(network + (hasStarted ? " Reward Ad Start" : " Reward Ad Not Start"));
-    if (!hasStarted) RewardAdGetSequence();
+    return hasStarted || RewardAdGetSequence();
 }
 
 void NativeAdNetwork::rewardAdWatchComplate() {
     logDebug("rewardAdWatchComplate");
     rewardAdStatus = kWatched;
-    ++endsReported;
+    reportVideoEnd();
 }
 
 void NativeAdNetwork::rewardAdNotComplate() {
+    setNotCompleted();
+    reportVideoEnd();
+}
+
+void NativeAdNetwork::setNotCompleted() {
     logDebug("RewardAdNotComplate");
     rewardAdStatus = kNotCompleted;
-    ++endsReported;
 }
 
 void NativeAdNetwork::AndroidRewardAdLoad() {

@@ -22,18 +22,20 @@ public:
 
     /// Loads the order list into `RewardAd`, storing the default one first if there is none.
     void RewardAdSetSequence();
-    /// Starts a request at the head of the order list.
-    void RewardAdShow();
-    /// Asks the next network of the order list; past its end the request has failed.
-    void RewardAdGetSequence();
+    /// Starts a request at the head of the order list. Returns whether a network started a video, whose end the host
+    /// will report.
+    bool RewardAdShow();
+    /// Asks the next network of the order list; past its end the request has failed. Returns whether a video started.
+    bool RewardAdGetSequence();
 
-    /// Each asks one network for a video, and goes on to the next entry if that cannot start one.
-    void DisplayAdmobRewardAd();
-    void DisplayAppLovinRewardAd();
+    /// Each asks one network for a video, and goes on to the next entry if that cannot start one. Each returns
+    /// whether a video started, there or further on.
+    bool DisplayAdmobRewardAd();
+    bool DisplayAppLovinRewardAd();
     /// Tells whether the host has this network at all; it reports the rest through its callbacks.
     bool DisplayUnityRewardAd();
 
-    /// The outcomes, which the host app reports from any thread.
+    /// The outcomes, which the host app reports from any thread. Each is a video's end.
     void rewardAdWatchComplate();
     void rewardAdNotComplate();
 
@@ -44,26 +46,11 @@ public:
     void Dummy_Activity_Call();
 
     std::atomic<int> rewardAdStatus = kPending;
-    /// The last request, which is the one in hand while there is one, found no network that could start a video.
-    bool hasRunOutOfNetworks = false;
-
-    /// The request that the game waits on, kept by `showRewardedVideo`.
-    struct Request {
-        std::weak_ptr<Node> owner;
-        std::function<void(bool watchedToEnd)> onResult;
-    };
-    Request request;
-    /// How many videos have ended, as the host reported them from any thread, and how many of those the game has seen.
-    std::atomic<unsigned> endsReported = 0;
-    unsigned endsSeen = 0;
-    /// How many ends are still to come of videos whose requests were given up. They come before any later one's.
-    unsigned endsOwed = 0;
-    /// The play time after which those ends count as lost, as a request's own does: a video that has come up covers
-    /// the game, so one that has not ended while the game was in front that long never came up.
-    double endsOwedUntil = 0;
 
 private:
-    void askOrGoOn(const char* method, const std::string& network);
+    bool askOrGoOn(const char* method, const std::string& network);
+    /// The walk has run past the order list: the request failed, and no video will end.
+    void setNotCompleted();
 
     std::uint64_t rewardAdIndex = 0;
 };

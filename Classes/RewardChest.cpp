@@ -100,7 +100,9 @@ void RewardChest::ResumeBtnClicked1() {
 }
 
 void RewardChest::startVideo() {
-    const bool hasStarted = showRewardedVideo(overlay_, [this](bool watchedToEnd) { getReward1(watchedToEnd); });
+    // The lid opens at the wait, which cannot be undone: a video that ends later pays nothing.
+    const bool hasStarted = showRewardedVideo(
+        overlay_, [this](bool watchedToEnd) { getReward1(watchedToEnd); }, VideoWait::Settles);
     if (style_.defersDoublePress) {
         pressButton(hasStarted ? doubleButton_ : collectButton_);
         if (!hasStarted) playEffect(kButtonSound);

@@ -1,5 +1,8 @@
 #include "Classes/RewardedVideo.h"
 
+#include <atomic>
+#include <optional>
+
 #include "Classes/NativeAdNetwork.h"
 
 namespace brisquel {
@@ -8,83 +11,128 @@ namespace {
 constexpr const char* kPoll = "rewardedVideo";
 constexpr const char* kWait = "rewardedVideoWait";
 
-NativeAdNetwork& videos() {
-    return *NativeAdNetwork::getInstance();
-}
+struct Request {
+    std::weak_ptr<Node> owner;
+    std::function<void(bool watchedToEnd)> onResult;
+    VideoWait wait = VideoWait::GivesTheScreenBack;
+    /// A network started a video, whose end is to come.
+    bool hasVideo = false;
+    /// The wait has given the screen back; the video's end may still pay.
+    bool isPastWait = false;
+};
+
+/// The one request in hand.
+std::optional<Request> request;
+/// How many videos have ended, as the host reported them from any thread, and how many of those the game has seen.
+std::atomic<unsigned> endsReported = 0;
+unsigned endsSeen = 0;
+/// How many ends are still to come of videos whose requests were given up. They come before any later one's.
+unsigned endsOwed = 0;
+/// The play time after which those ends count as lost: a video that has come up covers the game, so one that has not
+/// ended while the game was in front that long never came up.
+double endsOwedUntil = 0;
 
 /// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
-/// up come first, unless they have lapsed. Returns whether one more came, which answers the request in hand.
+/// up come first, unless they have lapsed. Returns whether one more came, which answers the request in hand; with
+/// none in hand, it is nobody's and is dropped.
 bool takeInEnds() {
-    NativeAdNetwork& service = videos();
-    if (Director::get().playTime() >= service.endsOwedUntil) service.endsOwed = 0;
-    const unsigned reported = service.endsReported;
-    const unsigned arrived = reported - service.endsSeen;
-    service.endsSeen = reported;
-    const unsigned settled = std::min(arrived, service.endsOwed);
-    service.endsOwed -= settled;
+    if (Director::get().playTime() >= endsOwedUntil) endsOwed = 0;
+    const unsigned reported = endsReported;
+    const unsigned arrived = reported - endsSeen;
+    endsSeen = reported;
+    const unsigned settled = std::min(arrived, endsOwed);
+    endsOwed -= settled;
     return arrived > settled;
 }
 
-void stopWaiting() {
-    NativeAdNetwork::Request& request = videos().request;
-    if (const auto owner = request.owner.lock()) {
+void stopPolling() {
+    if (const auto owner = request->owner.lock()) {
         owner->unschedule(kPoll);
         owner->unschedule(kWait);
     }
-    request = {};
+    request.reset();
 }
 
 /// Drops the request in hand, whose owner may be gone. A video that it started still owes its end.
 void giveUp() {
-    NativeAdNetwork& service = videos();
     const bool hasEnded = takeInEnds();
-    if (!service.request.onResult) return;
-    if (!hasEnded && !service.hasRunOutOfNetworks) {
-        ++service.endsOwed;
-        service.endsOwedUntil = Director::get().playTime() + kLongestVideoWait;
+    if (!request) return;
+    if (!hasEnded && request->hasVideo) {
+        ++endsOwed;
+        endsOwedUntil = Director::get().playTime() + kLongestVideoWait;
     }
-    stopWaiting();
+    stopPolling();
 }
 
+/// Settles the request in hand.
 void answer(bool watchedToEnd) {
-    const auto onResult = std::move(videos().request.onResult);
-    stopWaiting();
+    const auto onResult = std::move(request->onResult);
+    const bool wasTold = request->isPastWait;
+    stopPolling();
     logDebug(watchedToEnd ? "Reward Complated" : "Reward UnComplated");
-    onResult(watchedToEnd);
+    // Past its wait the screen has heard "not completed" already.
+    if (watchedToEnd || !wasTold) onResult(watchedToEnd);
 }
 
-void poll() {
-    NativeAdNetwork& service = videos();
-    if (!service.hasRunOutOfNetworks && !takeInEnds()) return;
-    answer(service.rewardAdStatus.exchange(NativeAdNetwork::kPending) == NativeAdNetwork::kWatched);
+void endWait() {
+    logDebug("The rewarded video never reported");
+    if (request->wait == VideoWait::Settles) {
+        const auto onResult = std::move(request->onResult);
+        giveUp();
+        return onResult(false);
+    }
+    request->isPastWait = true;
+    const auto onResult = request->onResult;  // Which may make a request of its own.
+    onResult(false);
 }
 
 }  // namespace
 
-bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult) {
+void takeInVideoEnds() {
+    if (!request) {
+        takeInEnds();
+    } else if (const auto owner = request->owner.lock(); !owner || !owner->isInPlay()) {
+        giveUp();
+    } else if (!request->hasVideo || takeInEnds()) {
+        answer(NativeAdNetwork::getInstance()->rewardAdStatus.exchange(NativeAdNetwork::kPending) ==
+               NativeAdNetwork::kWatched);
+    }
+}
+
+bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult, VideoWait wait) {
     if (!Rewards_Ads_Valable) return false;
-    NativeAdNetwork& service = videos();
     // An end that has come in since the last poll, as after a video that covered the game, answers its own request
-    // before this one takes over.
-    if (const auto asker = service.request.owner.lock(); asker && isAwaitingVideo(asker.get())) poll();
-    giveUp();
-    service.request = {owner->weak_from_this(), std::move(onResult)};
-    owner->scheduleEveryFrame(kPoll, poll);
-    owner->scheduleOnce(kWait, kLongestVideoWait, [] {
-        logDebug("The rewarded video never reported");
-        answer(false);
-    });
-    service.RewardAdShow();
-    if (service.hasRunOutOfNetworks) ++service.endsSeen;  // The walk's own end, which answers this request.
+    // before this one takes over; one that nobody asked for is dropped here.
+    takeInVideoEnds();
+    if (request) giveUp();
+    request = Request{.owner = owner->weak_from_this(), .onResult = std::move(onResult), .wait = wait};
+    owner->scheduleEveryFrame(kPoll, takeInVideoEnds);
+    owner->scheduleOnce(kWait, kLongestVideoWait, endWait);
+    request->hasVideo = NativeAdNetwork::getInstance()->RewardAdShow();
     return true;
 }
 
 void cancelRewardedVideo(const Node* owner) {
-    if (isAwaitingVideo(owner)) giveUp();
+    if (videoRequestOwner() == owner) giveUp();
 }
 
 bool isAwaitingVideo(const Node* owner) {
-    return owner->isScheduled(kPoll);
+    return videoRequestOwner() == owner && !request->isPastWait;
+}
+
+const Node* videoRequestOwner() {
+    return request ? request->owner.lock().get() : nullptr;
+}
+
+void reportVideoEnd() {
+    ++endsReported;
+}
+
+void forgetRewardedVideos() {
+    request.reset();
+    endsSeen = endsReported;
+    endsOwed = 0;
+    endsOwedUntil = 0;
 }
 
 }  // namespace brisquel

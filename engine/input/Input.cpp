@@ -25,6 +25,7 @@ void Input::setRoot(Node* root) {
 }
 
 void Input::touchBegan(int id, Vec2 position) {
+    announce();
     fingers_.erase(id);
     if (!isEnabled_ || !root_) return;
     Finger finger{position};
@@ -37,6 +38,7 @@ void Input::touchBegan(int id, Vec2 position) {
 }
 
 void Input::touchMoved(int id, Vec2 position) {
+    announce();
     const auto entry = fingers_.find(id);
     if (entry == fingers_.end() || entry->second.position == position) return;
     const Finger before = entry->second;
@@ -45,6 +47,7 @@ void Input::touchMoved(int id, Vec2 position) {
 }
 
 void Input::touchEnded(int id, Vec2 position) {
+    announce();
     if (const auto entry = fingers_.extract(id)) follow(entry.mapped(), id, position, &TouchListener::ended);
 }
 
@@ -59,6 +62,7 @@ void Input::follow(const Finger& finger, int id, Vec2 position,
 }
 
 void Input::keyReleased(Key key) {
+    announce();
     if (!isEnabled_ || !root_) return;
     const auto takesKeys = [](Node& node) {
         const auto* layer = dynamic_cast<Layer*>(&node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ public:
 
     /// Sends events to `root` and the nodes below it from now on. Fingers that are down are forgotten.
     void setRoot(Node* root);
+    /// Runs `step` before each touch or key is handed out, whether the switch is on or not.
+    void setBeforeEachEvent(std::function<void()> step) { beforeEachEvent_ = std::move(step); }
 
     void touchBegan(int id, Vec2 position);
     void touchMoved(int id, Vec2 position);
@@ -34,6 +37,11 @@ private:
 
     void follow(const Finger& finger, int id, Vec2 position, std::function<void(const Touch&)> TouchListener::*handler);
 
+    void announce() const {
+        if (beforeEachEvent_) beforeEachEvent_();
+    }
+
+    std::function<void()> beforeEachEvent_;
     Node* root_ = nullptr;
     std::map<int, Finger> fingers_;
     bool isEnabled_ = true;

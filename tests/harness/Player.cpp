@@ -278,6 +278,11 @@ void Player::setVideoAvailable(bool available) {
 }
 
 void Player::finishVideo(bool watchedToEnd) {
+    endVideo(watchedToEnd);
+    waitFrames(1);
+}
+
+void Player::endVideo(bool watchedToEnd) {
     waitUntil([this] { return isVideoPlaying(); });
     --videosPlaying_;
     if (watchedToEnd) {
@@ -286,7 +291,6 @@ void Player::finishVideo(bool watchedToEnd) {
         entry::rewardAdShowFailed(entry::kVideoNotCompleted);
     }
     followCover();
-    waitFrames(1);
 }
 
 int Player::timesHeard(const std::string& sound) const {

@@ -132,6 +132,8 @@ public:
     /// Waits for a video to be asked for, reports the end of the earliest one still playing, brings the game back to
     /// the front if no video covers it any more, and lets one frame pass.
     void finishVideo(bool watchedToEnd);
+    /// The same, but lets no frame pass: a touch or key that follows comes in the first frame back from the video.
+    void endVideo(bool watchedToEnd);
     std::set<std::string> missingHostMethods;
     bool firstNetworkHasVideo = true;
     /// False for a slow host, whose videos leave the game in front while they are on their way.

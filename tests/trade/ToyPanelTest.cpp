@@ -178,11 +178,20 @@ TEST_F(ToyPanelTest, AVideoUnlocksOnlyTheToyOfTheLatestAskWhileTheTableIsThere) 
     trade::open(*this);
     trade::tapUnlock(*this, kForAVideo);
     wait(5);
-    EXPECT_TRUE(isVideoPlaying()) << "the host never reports";
-    trade::tapUnlock(*this, kForAVideo);
+    EXPECT_TRUE(isVideoPlaying()) << "the host has not reported within the wait";
     finishVideo(true);
+    EXPECT_EQ(copiesOf(kForAVideo), 4) << "a video that ends after the wait still pays its own ask";
+
+    constexpr Toy kTakenOver{0, 10};
+    constexpr Toy kClosedEarly{0, 11};
+    trade::tapUnlock(*this, kTakenOver);
+    wait(5);
+    trade::tapUnlock(*this, kClosedEarly);
+    wait(1.5);
     finishVideo(true);
-    EXPECT_EQ(copiesOf(kForAVideo), 4) << "an ask that went unanswered is no hindrance to the next";
+    EXPECT_EQ(copiesOf(kTakenOver), 0) << "an ask that was taken over pays nothing";
+    finishVideo(false);
+    EXPECT_EQ(copiesOf(kClosedEarly), 0) << "nor does its end pay the next, whose own video was closed early";
     EXPECT_EQ(coins(), 500);
 }
 

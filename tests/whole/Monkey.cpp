@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Classes/NativeAdNetwork.h"
+#include "Classes/RewardedVideo.h"
 #include "Classes/Stored.h"
 #include "entry/Entry.h"
 #include "tests/harness/StoreFiles.h"
@@ -27,9 +27,7 @@ bool isInRunningScene(const Node* node) {
 /// A video that plays must be able to pay: somebody still on the screen waits for it.
 void requireVideoCanPay(const Player& player) {
     if (!player.isVideoPlaying() || !player.videoCoversGame) return;
-    const NativeAdNetwork::Request& request = NativeAdNetwork::getInstance()->request;
-    const auto owner = request.owner.lock();
-    if (!request.onResult || !isInRunningScene(owner.get())) throw std::runtime_error("a video plays for nobody");
+    if (!isInRunningScene(videoRequestOwner())) throw std::runtime_error("a video plays for nobody");
 }
 
 /// A result overlay must not celebrate a level that a restart would ask for again, nor count one twice.
