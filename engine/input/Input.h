@@ -18,7 +18,7 @@ public:
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
     bool isEnabled() const { return isEnabled_; }
 
-    /// Sends events to `root` and the nodes below it from now on. Fingers that are down are forgotten.
+    /// Sends events to `root` and the nodes below it from now on. Fingers that are down are cancelled and forgotten.
     void setRoot(Node* root);
 
     void touchBegan(int id, Vec2 position);
