@@ -132,7 +132,7 @@ bool BubbleJigsaw::onTouchesBegan(const Touch& touch) {
     } else if (isTappedReady(replayButton) && replayButton->isIdle()) {
         pressReplay();
     } else {
-        pickPiece();
+        pickPiece(touch);
         if (!stored::tangramTutorialDone.get()) hideHand();
     }
     return true;
@@ -143,7 +143,7 @@ void BubbleJigsaw::onTouchesMoved(const Touch& touch) {
     stroke.isSwipe = stroke.isSwipe || isBeyondSlop(stroke.start, touch.position);
     if (isCovered()) return;
     if (isPlacing()) {
-        dragPiece();
+        if (pieceHold.follows(touch)) dragPiece();
     } else if (stroke.isSwipe) {
         popUnderFinger();
     }
@@ -151,7 +151,12 @@ void BubbleJigsaw::onTouchesMoved(const Touch& touch) {
 
 void BubbleJigsaw::onTouchesEnded(const Touch& touch) {
     strokes.erase(touch.id);
-    dropPiece();
+    if (pieceHold.ends(touch)) dropPiece();
+}
+
+void BubbleJigsaw::onTouchesCancelled(const Touch& touch) {
+    strokes.erase(touch.id);
+    if (pieceHold.ends(touch)) putBackPiece();
 }
 
 void BubbleJigsaw::openSettings() {

@@ -22,6 +22,7 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
 
 private:
     static constexpr int kNoPiece = -1;
@@ -52,9 +53,11 @@ private:
     void buildBoard();
     void funHintPoint();
     void buildPieces();
-    void pickPiece();
+    void pickPiece(const Touch& touch);
     void dragPiece();
     void dropPiece();
+    /// Returns the held piece to the tray, wherever it was.
+    void putBackPiece();
     /// Marks the outline cells under the piece, and tells whether it fits there.
     bool markCellsUnder(const TangramPiece& piece);
     void unmarkCells();
@@ -114,6 +117,7 @@ private:
         bool isSwipe = false;
     };
     std::map<int, Stroke> strokes;
+    Hold pieceHold;                ///< The finger that holds the selected piece, while pieces are placed.
     int selectedPiece = kNoPiece;  ///< The piece that is held, or whose bubble is being popped.
     int selectedBubble = 0;
     int poppedCount = 0;

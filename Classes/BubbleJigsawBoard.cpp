@@ -54,12 +54,13 @@ void BubbleJigsaw::buildPieces() {
     }
 }
 
-void BubbleJigsaw::pickPiece() {
-    if (selectedPiece != kNoPiece) return;
+void BubbleJigsaw::pickPiece(const Touch& touch) {
+    if (selectedPiece != kNoPiece || pieceHold.isHeld()) return;
     const auto piece = std::ranges::find_if(pieces, [](const TangramPiece& each) {
         return each.anchor()->opacity() == TangramPiece::kFree && std::ranges::any_of(each.pieceBubble, isTapped);
     });
     if (piece == pieces.end()) return;
+    pieceHold.begin(touch);
     clickedSound();
     selectedPiece = static_cast<int>(piece - pieces.begin());
     for (Sprite* cell : boardCell) cell->setPicture(piece->picture());
@@ -81,6 +82,7 @@ void BubbleJigsaw::dropPiece() {
     if (!isPlacing() || selectedPiece == kNoPiece) return;
     const TangramPiece& piece = pieces[selectedPiece];
     selectedPiece = kNoPiece;
+    pieceHold.release();
     const bool fits = markCellsUnder(piece);
     unmarkCells();
     if (fits) {
@@ -149,9 +151,19 @@ void BubbleJigsaw::pressReplay() {
     replayButton->run(sequence(press(), call([this] { resetPieces(); }), fadeTo(0, kDimmed), wait(2.0f)));
 }
 
+void BubbleJigsaw::putBackPiece() {
+    if (!isPlacing() || selectedPiece == kNoPiece) return;
+    const TangramPiece& piece = pieces[selectedPiece];
+    selectedPiece = kNoPiece;
+    pieceHold.release();
+    unmarkCells();
+    reject(piece);
+}
+
 void BubbleJigsaw::resetPieces() {
     if (!isPlacing()) return;  // The last piece went in during the button's press.
     selectedPiece = kNoPiece;
+    pieceHold.release();
     unmarkCells();
     for (const TangramPiece& piece : pieces) {
         piece.returnToTray(TangramPiece::kTrayZ);

@@ -49,4 +49,8 @@ inline constexpr int kTangramGame = 2;
 inline std::atomic<bool> Rewards_Ads_Valable = false;  ///< One can be shown; written by the host app's thread.
 inline std::vector<std::string> RewardAd;              ///< The advert networks, in the order in which they are tried.
 
+/// Gives every value above but those of the rewarded videos the one that it has when the process starts. Each start
+/// of the game calls it first.
+void resetGlobals();
+
 }  // namespace brisquel

@@ -87,11 +87,13 @@ public:
     virtual bool onTouchesBegan(const Touch&) { return true; }
     virtual void onTouchesMoved(const Touch&) {}
     virtual void onTouchesEnded(const Touch&) {}
+    /// The finger was taken away before its lift: what it held goes back.
+    virtual void onTouchesCancelled(const Touch&) {}
 
 protected:
     ~Screen() = default;
 
-    /// Binds the three handlers to a listener that does not swallow touches.
+    /// Binds the four handlers to a listener that does not swallow touches.
     void listenForTouches() {
         const auto located = [this](auto handler) {
             return [this, handler](const Touch& touch) {
@@ -99,8 +101,8 @@ protected:
                 return (this->*handler)(touch);
             };
         };
-        layer().setTouchListener(
-            {located(&Screen::onTouchesBegan), located(&Screen::onTouchesMoved), located(&Screen::onTouchesEnded)});
+        layer().setTouchListener({located(&Screen::onTouchesBegan), located(&Screen::onTouchesMoved),
+                                  located(&Screen::onTouchesEnded), located(&Screen::onTouchesCancelled)});
     }
 
     /// Moves the global input switch and this layer's keypad together.

@@ -98,18 +98,27 @@ bool Trade::onTouchesBegan(const Touch& touch) {
     } else if (answer != kTradeAnswers.end()) {
         if (!isDecided) pressAnswer(*answer);
     } else if (!isPanelClosed) {
-        if (const auto toy = panel.touch(touch)) pick(*toy);
+        if (const auto toy = panel.touch(touch)) {
+            toyHold.begin(touch);
+            pick(*toy);
+        }
     }
     return true;
 }
 
 void Trade::onTouchesMoved(const Touch& touch) {
-    if (takesInput() && !panel.strips().drag(touch) && draggedToy) dragToy();
+    const bool isToysFinger = toyHold.follows(touch);
+    if (takesInput() && !panel.strips().drag(touch) && draggedToy && isToysFinger) dragToy();
 }
 
-void Trade::onTouchesEnded(const Touch&) {
+void Trade::onTouchesCancelled(const Touch& touch) {
     panel.strips().stopDrag();
-    if (!draggedToy) return;
+    if (toyHold.ends(touch) && draggedToy) returnToy();
+}
+
+void Trade::onTouchesEnded(const Touch& touch) {
+    panel.strips().stopDrag();
+    if (!toyHold.ends(touch) || !draggedToy) return;
     const bool isOverTable = draggedToy->sprite->y() > player.button(kRefuse)->y();
     if (isOverTable && offers.offerCount < kMostToysOffered) {
         dropToy();

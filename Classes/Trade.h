@@ -16,6 +16,7 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
 
 private:
     static constexpr Vec2 kGauge{47, 680};
@@ -77,6 +78,7 @@ private:
     std::vector<TableToy> playerToys;
     std::vector<TableToy> traderToys;
     std::optional<TableToy> draggedToy;
+    Hold toyHold;                ///< The finger that drags `draggedToy`.
     std::vector<Vec2> slots;     ///< Where the trader's first toys go.
     Node* toysComing = nullptr;  ///< Runs one action for each toy that the trader has agreed to and not yet placed.
     bool isDecided = false;

@@ -47,11 +47,13 @@ void Trade::returnToy() {
     if (isGuided()) hintHand->setOpacity(255);
     draggedToy->sprite->removeFromParent();
     draggedToy.reset();
+    toyHold.release();
 }
 
 void Trade::dropToy() {
     const TableToy dropped = playerToys.emplace_back(*draggedToy);
     draggedToy.reset();
+    toyHold.release();
 
     const float left = player.button(kRefuse)->x();
     const float right = player.button(kDeal)->x();

@@ -17,6 +17,10 @@ std::unique_ptr<GameApplication> application;
 void start() {
     logDebug("Brisquel is loaded", "main");
     application.reset();
+    // A host may start the game again in the same process, after a run that it left at any moment.
+    resetGlobals();
+    Director::get().input().setEnabled(true);
+    Audio::get().setVolumes(1, 1);
     application = std::make_unique<GameApplication>();
 }
 

@@ -9,7 +9,8 @@ namespace brisquel::entry {
 /// What a host calls the game's window and its data folder.
 inline constexpr const char* kTitle = "Brisquel";
 
-/// The native entry point: makes the application object. It comes before any other call.
+/// Starts the game afresh in this process: clears what an earlier run left and makes the application object. The
+/// native entry point calls it before any other call, and again at each start of the game.
 void start();
 
 // The callbacks of VelmoActivity

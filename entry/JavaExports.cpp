@@ -44,6 +44,7 @@ CallbackGate gate;
 
 void runEngine(const LaunchSettings& settings) {
     if (settings.frame.width <= 0 || settings.frame.height <= 0) throw std::runtime_error("the frame has no size");
+    start();
     FrameLoop loop(settings);
     gate.open();
     loop.launch();

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Layer.h"
 
@@ -21,7 +22,15 @@ std::vector<Node*> topMostFirst(Node& root, Test test) {
 
 void Input::setRoot(Node* root) {
     root_ = root;
-    fingers_.clear();
+    // Their lifts will never come here. The switch is no reason to leave a finger's hold hanging.
+    for (const auto& [id, finger] : std::exchange(fingers_, {})) {
+        for (const auto& taker : finger.takers) {
+            const auto node = taker.lock();
+            if (node && node->isInPlay() && node->touchListener()->cancelled) {
+                node->touchListener()->cancelled({id, finger.position, finger.position});
+            }
+        }
+    }
 }
 
 void Input::touchBegan(int id, Vec2 position) {

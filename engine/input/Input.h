@@ -19,7 +19,7 @@ public:
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
     bool isEnabled() const { return isEnabled_; }
 
-    /// Sends events to `root` and the nodes below it from now on. Fingers that are down are forgotten.
+    /// Sends events to `root` and the nodes below it from now on. Fingers that are down are cancelled and forgotten.
     void setRoot(Node* root);
     /// Runs `step` before each touch or key is handed out, whether the switch is on or not.
     void setBeforeEachEvent(std::function<void()> step) { beforeEachEvent_ = std::move(step); }

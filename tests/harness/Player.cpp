@@ -31,18 +31,13 @@ void openHeadlessView() {
     Director::get().view()->setDesignSize(kDesignSize);
 }
 
-/// Gives everything that outlives a scene the value it has in a new process.
-void resetProcessState() {
-    isPushScene = isRateUsPopup = isTheme = isWtrSort = isTilePair = isTimeOver = SFX = VIBRATE = false;
-    whichLevel = whichSubLevel = whichBblLevel = flgWtr = 0;
-    location = {};
+/// A new host, which has loaded no video yet, and a video service as a new process has it.
+void resetVideos() {
     Rewards_Ads_Valable = false;
     NativeAdNetwork* videos = NativeAdNetwork::getInstance();
     videos->rewardAdStatus = NativeAdNetwork::kPending;
     RewardAd.clear();
     videos->init();
-    Audio::get().setVolumes(1, 1);
-    setGlobalInput(true);
 }
 
 Input& input() {
@@ -151,7 +146,7 @@ void Player::launchOn(const std::filesystem::path& folder) {
 
 void Player::start() {
     Store::get().open(dataFolder_);
-    resetProcessState();
+    resetVideos();
     entry::start();
     Audio::get().setOutput(std::make_shared<FakeSpeaker>(recorded));
     Director::get().view()->setFrameSize(device_);

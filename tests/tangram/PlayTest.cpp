@@ -124,6 +124,36 @@ TEST_F(TangramPlay, APieceNeverLandsOnAnotherWithOrWithoutAMove) {
     EXPECT_TRUE(isInTray(kSingle));
 }
 
+/// A piece belongs to the finger that picked it up: a second finger that drags from the other piece, and lifts, neither
+/// moves nor drops it. A trip away puts the held piece back in the tray, and the finger's later moves do nothing.
+TEST_F(TangramPlay, APieceFollowsOnlyTheFingerThatHoldsIt) {
+    start();
+    hold(0, kNowhere);
+    const Vec2 held = anchorOf(0)->position();
+    touchDown(pointOf(anchorOf(1)), 1);
+    touchMove(kCentre, 1);
+    EXPECT_EQ(anchorOf(0)->position(), held) << "the second finger moved the held piece";
+    touchUp(kCentre, 1);
+    EXPECT_FALSE(isInTray(0)) << "the second finger's lift dropped the held piece";
+    EXPECT_TRUE(isInTray(1));
+    const Vec2 finger = fingerFor(*this, solutionOf(0));
+    touchMove(finger);
+    touchUp(finger);
+    EXPECT_EQ(anchorOf(0)->position(), Vec2(430, 564)) << "the holding finger lost its piece";
+
+    hold(1, kNowhere);
+    goToBackground();
+    wait(1);
+    returnToForeground();
+    wait(1);
+    EXPECT_TRUE(isInTray(1)) << "a trip away left the piece hanging";
+    touchMove(fingerFor(*this, solutionOf(1)));
+    touchUp(fingerFor(*this, solutionOf(1)));
+    EXPECT_TRUE(isInTray(1));
+    movePiece(*this, 1, solutionOf(1));
+    EXPECT_FALSE(isInTray(1));
+}
+
 TEST_F(TangramPlay, ReplayEmptiesTheBoardAndLetsGoOfAHeldPiece) {
     start();
     movePiece(*this, 0, solutionOf(0));

@@ -172,6 +172,41 @@ TEST_F(TradeTest, TheTradersHandStaysOnItsButtonsWhenTwoRepliesOverlap) {
     EXPECT_EQ(lowest, sprite("up_btn_2.png")->y());
 }
 
+/// A toy belongs to the finger that lifted it off the panel: another finger's move or lift leaves it be. A trip away
+/// puts it back on the panel, where the next touch finds it.
+TEST_F(TradeTest, AToyFollowsOnlyTheFingerThatLiftedIt) {
+    openTable();
+    const Vec2 onTable = pointIn(find<Trade>(), {384, 600});
+    const Vec2 elsewhere = pointIn(find<Trade>(), {200, 700});
+    touchDown(pointOf(trade::showToy(*this, kCheapToy)));
+    touchMove(onTable);
+    ASSERT_EQ(trade::tableToys(*this).size(), 1u);
+    const Vec2 held = trade::tableToys(*this).front()->position();
+    touchDown(elsewhere, 1);
+    touchMove(elsewhere + Vec2(60, 60), 1);
+    EXPECT_EQ(trade::tableToys(*this).front()->position(), held) << "another finger moved the toy";
+    touchUp(elsewhere + Vec2(60, 60), 1);
+    touchMove(onTable + Vec2(10, 0));
+    EXPECT_NE(trade::tableToys(*this).front()->position(), held) << "another finger's lift took the toy away";
+    touchUp(onTable + Vec2(10, 0));
+    wait(1.3);
+    waitForInput();
+    const Stock offered = stock();
+    const auto onTheTable = [this] { return trade::tableToys(*this).size() - tradersToys().size(); };
+
+    touchDown(pointOf(trade::showToy(*this, kCheapToy)));
+    touchMove(onTable);
+    ASSERT_EQ(onTheTable(), 2u);
+    goToBackground();
+    wait(1);
+    returnToForeground();
+    wait(1.5);
+    EXPECT_EQ(onTheTable(), 1u) << "the toy floats after a trip away";
+    EXPECT_EQ(stock(), offered);
+    trade::offer(*this, kCheapToy, {300, 600});
+    EXPECT_EQ(onTheTable(), 2u);
+}
+
 TEST_F(TradeTest, TheOverlayWaitsForTheSettingsPopupToClose) {
     for (const TradeAnswer decision : {kRefuse, kDeal}) {
         openTable();

@@ -40,6 +40,24 @@ void perform(Player& player, const Act& act, int finger) {
     }
 }
 
+std::vector<Named> withBackAndAway(std::vector<Named> buttons) {
+    std::erase_if(buttons, [](const Named& button) { return button.act.kind == Act::Kind::Back; });
+    buttons.push_back({"back", Act::back()});
+    buttons.push_back({"away", Act::away()});
+    return buttons;
+}
+
+void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Press>& presses,
+             const std::vector<Named>& overlaps, const Fit& fit) {
+    for (const Press& each : presses) {
+        for (const Named& overlap : overlaps) {
+            const Press press = fit ? fit(each, overlap) : each;
+            rows.push_back({screen + ": " + press.named.name + ", " + overlap.name, at, press.named.act, overlap.act,
+                            press.window, press.prepare, press.expect});
+        }
+    }
+}
+
 namespace {
 
 /// How long input may stay off once everything has settled.

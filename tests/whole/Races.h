@@ -64,6 +64,36 @@ inline int hostCalls(const Player& player, const std::string& method) {
     return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));
 }
 
+/// How many videos the game has asked the host for.
+inline int videosAskedFor(const Player& player) {
+    return hostCalls(player, "showRewardAd");
+}
+
+/// An act with its name in the table.
+struct Named {
+    std::string name;
+    Act act;
+};
+
+/// The acts that every press of a screen is raced against: each of its buttons, then the back key and a trip away.
+/// A back key among the buttons comes once.
+std::vector<Named> withBackAndAway(std::vector<Named> buttons);
+
+/// A press and what all of its rows share.
+struct Press {
+    Named named;
+    double window;
+    std::function<void(Player&)> prepare;
+    std::function<void(Player&, const Balances& before)> expect;
+};
+
+/// Fits a press to the overlap of one row, for a set-up or a promise that depends on both.
+using Fit = std::function<Press(const Press&, const Named& overlap)>;
+
+/// Each of `presses` against each of `overlaps`, in rows named "`screen`: <press>, <overlap>" that start on `at`.
+void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Press>& presses,
+             const std::vector<Named>& overlaps, const Fit& fit = {});
+
 /// Delivers an act with finger 1, letting no frame pass.
 void perform(Player& player, const Act& act, int finger = 1);
 

@@ -33,10 +33,6 @@ bool owns(int board) {
     return stored::popItOwned(board / popit::kBoardsPerTab, board % popit::kBoardsPerTab).get();
 }
 
-int videosAskedFor(const Player& player) {
-    return hostCalls(player, "showRewardAd");
-}
-
 /// What the store and the host had seen just before the press.
 struct Before {
     std::array<bool, popit::kBoardCount> owned{};
@@ -154,15 +150,12 @@ void unlockedByItsVideo(Player& player, const Before& before) {
     }
 }
 
-/// A race of two acts, its promises and the books checked after it. Every race starts on board 0.
-Race race(const std::string& where, Places at, const Button& press, const Button& overlap,
-          std::function<void(Player&)> prepare, Promise also = {}) {
+/// A press fitted to its row: its promises and the books checked after it, on the boards that it and the overlap
+/// may choose. Every race starts on board 0.
+Press booked(const Button& press, int overlapBoard, std::function<void(Player&)> prepare, Promise also = {}) {
     const auto before = std::make_shared<Before>();
-    const std::set<int> boards{0, press.board, overlap.board};
-    return {where + ": " + press.name + ", " + overlap.name,
-            std::move(at),
-            press.act,
-            overlap.act,
+    const std::set<int> boards{0, press.board, overlapBoard};
+    return {{press.name, press.act},
             press.window,
             [=](Player& player) {
                 if (prepare) prepare(player);
@@ -178,18 +171,27 @@ Race race(const std::string& where, Places at, const Button& press, const Button
             }};
 }
 
+/// Each of `presses` against each of `overlaps`, the back key and a trip away, the books checked after each.
+void addBooked(std::vector<Race>& rows, const std::string& where, const Places& at, const std::vector<Button>& presses,
+               const std::vector<Button>& overlaps, const std::function<void(Player&)>& prepare, Promise also = {}) {
+    std::vector<Press> pressed;
+    for (const Button& press : presses) pressed.push_back({{press.name, press.act}, press.window});
+    std::vector<Named> named;
+    for (const Button& overlap : overlaps) named.push_back({overlap.name, overlap.act});
+    addRows(rows, where, at, pressed, withBackAndAway(named), [=](const Press& press, const Named& overlap) {
+        const Button& button = *std::ranges::find(presses, press.named.name, &Button::name);
+        const auto other = std::ranges::find(overlaps, overlap.name, &Button::name);
+        return booked(button, other == overlaps.end() ? -1 : other->board, prepare, also);
+    });
+}
+
 /// Each button pressed, then each other button, the back key, the same button with a second finger, and a trip away.
 void crossAll(std::vector<Race>& rows, const std::string& where, const Places& at, const std::vector<Button>& buttons,
               const std::function<void(Player&)>& prepare) {
-    const Button back{"back", Act::back(), 0};
-    const Button away{"away", Act::away(), 0};
     for (const Button& press : buttons) {
-        for (const Button& overlap : buttons) {
-            rows.push_back(race(where, at, press, overlap, prepare));
-            if (&overlap == &press) rows.back().name = where + ": " + press.name + ", same again";
-        }
-        rows.push_back(race(where, at, press, back, prepare));
-        rows.push_back(race(where, at, press, away, prepare));
+        std::vector<Button> overlaps = buttons;
+        std::ranges::find(overlaps, press.name, &Button::name)->name = "same again";
+        addBooked(rows, where, at, {press}, overlaps, prepare);
     }
 }
 
@@ -268,17 +270,15 @@ void keptPlayingTheSameBoard(Player& player, const Before& before) {
 
 std::vector<Race> popItRaces() {
     std::vector<Race> rows;
-    crossAll(rows, "pop-it", {PopIt}, boardButtons("bubble", 0.4), showTheShop);
-    crossAll(rows, "pop-it at the bonus", {PopIt}, boardButtons("paying bubble", 1.4, false), popToTheBonus);
-    crossAll(rows, "pop-it at the end", {PopIt}, boardButtons("last bubble", 1.0), popAllButOne);
-    crossAll(rows, "pop-it settings", {PopIt, Settings}, settingsButtons(), waitForButtons);
+    crossAll(rows, "board", {PopIt}, boardButtons("bubble", 0.4), showTheShop);
+    crossAll(rows, "board at the bonus", {PopIt}, boardButtons("paying bubble", 1.4, false), popToTheBonus);
+    crossAll(rows, "board at the end", {PopIt}, boardButtons("last bubble", 1.0), popAllButOne);
+    crossAll(rows, "settings", {PopIt, Settings}, settingsButtons(), waitForButtons);
 
     const Button keepPlaying{"keep playing", Act::tap("pop_it_btn.png"), 0.4, -1, keptPlayingTheSameBoard};
-    crossAll(rows, "pop-it won", {PopIt, PopItWon}, {keepPlaying}, {});
+    crossAll(rows, "won", {PopIt, PopItWon}, {keepPlaying}, {});
     const Button back{"back", Act::back(), 0.1, -1, endsOnTheMenu};
-    for (const Button& overlap : {keepPlaying, back, Button{"away", Act::away(), 0}}) {
-        rows.push_back(race("pop-it won", {PopIt, PopItWon}, back, overlap, {}));
-    }
+    addBooked(rows, "won", {PopIt, PopItWon}, {back}, {keepPlaying}, {});
 
     // The host is slow, and leaves the board in front while its video is on its way. A later video design takes over
     // from the request, and the screen that asked stops waiting when it leaves.
@@ -286,14 +286,14 @@ std::vector<Race> popItRaces() {
     Button forVideo = *std::ranges::find(onTheBoard, "design for a video", &Button::name);
     forVideo.window = 1.4;
     forVideo.promise = {};
-    const Button alsoForVideo{"other design for a video", onUnlock(kAlsoForVideo), 0.4, kAlsoForVideo};
     const auto latestPays = [](Player&, const Before&) { EXPECT_TRUE(owns(kAlsoForVideo)); };
-    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, alsoForVideo, slowHost, latestPays));
-    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, {"the video ends", Act::videoEnds(true), 0}, slowHost,
-                        unlockedByItsVideo));
-    rows.push_back(
-        race("pop-it, slow host", {PopIt}, forVideo, {"the video fails", Act::videoEnds(false), 0}, slowHost));
-    rows.push_back(race("pop-it, slow host", {PopIt}, forVideo, {"home", Act::tap("home_btn.png"), 0}, slowHost));
+    const std::string slow = "board, slow host";
+    addRows(rows, slow, {PopIt}, {booked(forVideo, kAlsoForVideo, slowHost, latestPays)},
+            {{"other design for a video", onUnlock(kAlsoForVideo)}});
+    addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost, unlockedByItsVideo)},
+            {{"the video ends", Act::videoEnds(true)}});
+    addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost)}, {{"the video fails", Act::videoEnds(false)}});
+    addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost)}, {{"home", Act::tap("home_btn.png")}});
     return rows;
 }
 

@@ -40,10 +40,6 @@ int starsBefore = 0;
 int tilesBefore = 0;
 int firstPictureShown = 0;
 
-int videosAskedFor(const Player& player) {
-    return hostCalls(player, "showRewardAd");
-}
-
 /// The number that a label among the children of `plate`, the top-most shown sprite of that picture, shows.
 std::optional<int> numberOn(const Player& player, const char* plate) {
     if (!player.shows(plate)) return std::nullopt;
@@ -319,25 +315,20 @@ Expect tutorialTook(int tiles) {
     };
 }
 
-/// A press, against each of `overlaps`, in rows named "`place`: `pressName`, <overlap's name>".
-void addRows(std::vector<Race>& rows, const std::string& place, const Places& at, const std::string& pressName,
-             const Act& press, double window, const std::function<void(Player&)>& prepare, const Expect& expect,
-             const std::vector<std::pair<std::string, Act>>& overlaps) {
-    for (const auto& [name, overlap] : overlaps) {
-        rows.push_back(
-            {place + ": " + pressName + ", " + name, at, press, overlap, window, prepare, alsoCheck(expect)});
-    }
+/// A press against each of `overlaps`, the counters checked after each.
+void addRows(std::vector<Race>& rows, const std::string& place, const Places& at, Press press,
+             const std::vector<Named>& overlaps) {
+    press.expect = alsoCheck(press.expect);
+    races::addRows(rows, place, at, {press}, overlaps);
 }
 
 }  // namespace
 
 std::vector<Race> tilePairRaces() {
     std::vector<Race> rows;
-    const std::pair<std::string, Act> back{"back", Act::back()};
-    const std::pair<std::string, Act> away{"away", Act::away()};
-    const auto tapOf = [](const char* name, const char* picture) {
-        return std::pair<std::string, Act>{name, Act::tap(picture)};
-    };
+    const Named back{"back", Act::back()};
+    const Named away{"away", Act::away()};
+    const auto tapOf = [](const char* name, const char* picture) { return Named{name, Act::tap(picture)}; };
 
     // The board, with the gems for one booster
     const Places board{Tiles};
@@ -345,93 +336,100 @@ std::vector<Race> tilePairRaces() {
     const auto freeze = tapOf("freeze", kFreeze);
     const auto hint = tapOf("hint", kHint);
     const auto gemCounter = tapOf("gem counter", kGemCounter);
-    const std::pair<std::string, Act> tile{"tile", tapTile()};
-    const std::pair<std::string, Act> twin{"twin", tapTwin()};
-    addRows(rows, "tiles", board, "settings", Act::tap(kSettings), 0.4, oneBoosterLeft, atMostOneBooster,
+    const Named tile{"tile", tapTile()};
+    const Named twin{"twin", tapTwin()};
+    addRows(rows, "board", board, {{"settings", Act::tap(kSettings)}, 0.4, oneBoosterLeft, atMostOneBooster},
             {settings, freeze, hint, tile, back, away});
-    addRows(rows, "tiles", board, "freeze", Act::tap(kFreeze), 0.2, oneBoosterLeft, atMostOneBooster,
+    addRows(rows, "board", board, {{"freeze", Act::tap(kFreeze)}, 0.2, oneBoosterLeft, atMostOneBooster},
             {freeze, settings, hint, tile, back, away});
-    addRows(rows, "tiles", board, "hint", Act::tap(kHint), 2.5, oneBoosterLeft, atMostOneBooster,
+    addRows(rows, "board", board, {{"hint", Act::tap(kHint)}, 2.5, oneBoosterLeft, atMostOneBooster},
             {hint, settings, freeze, tile, back, away});
-    addRows(rows, "tiles", board, "gem counter", Act::tap(kGemCounter), 0.2, oneBoosterLeft, atMostOneBooster,
+    addRows(rows, "board", board, {{"gem counter", Act::tap(kGemCounter)}, 0.2, oneBoosterLeft, atMostOneBooster},
             {freeze, tile});
-    const std::pair<std::string, Act> sameTile{"same tile", tapSameSpot()};
-    addRows(rows, "tiles", board, "tile", tapTile(), 0.2, note, onlyTilesTouchedAreTaken,
+    const Named sameTile{"same tile", tapSameSpot()};
+    addRows(rows, "board", board, {{"tile", tapTile()}, 0.2, note, onlyTilesTouchedAreTaken},
             {sameTile, tile, twin, settings, freeze, hint, back, away});
-    addRows(rows, "tiles", board, "pair", tapTwin(), 0.2, selectTile, onePair,
+    addRows(rows, "board", board, {{"pair", tapTwin()}, 0.2, selectTile, onePair},
             {sameTile, tile, twin, settings, back, away});
-    addRows(rows, "tiles", board, "last pair", tapTwin(), 0.7, selectLastButOne, onePair,
+    addRows(rows, "board", board, {{"last pair", tapTwin()}, 0.7, selectLastButOne, onePair},
             {settings, freeze, hint, back, away});
 
     // The board without the gems for a booster: each booster offers more
-    addRows(rows, "tiles, few gems", board, "freeze", Act::tap(kFreeze), 0.4, noBoosterLeft, nothingCharged,
+    addRows(rows, "board, few gems", board, {{"freeze", Act::tap(kFreeze)}, 0.4, noBoosterLeft, nothingCharged},
             {freeze, hint, settings, tile, back, away});
-    addRows(rows, "tiles, few gems", board, "hint", Act::tap(kHint), 0.4, noBoosterLeft, nothingCharged,
+    addRows(rows, "board, few gems", board, {{"hint", Act::tap(kHint)}, 0.4, noBoosterLeft, nothingCharged},
             {hint, freeze, settings, back});
 
     // The free-gems popup
     const Places gemOffer{Tiles, GemOffer};
     const auto watch = tapOf("watch", kWatch);
     const auto close = tapOf("close", kClose);
-    const std::pair<std::string, Act> board_{"board", tapTile()};
-    addRows(rows, "gem offer", gemOffer, "watch", Act::tap(kWatch), 0.5, waitForPopupButtons, paidTheVideo,
+    const Named board_{"board", tapTile()};
+    addRows(rows, "gem offer", gemOffer, {{"watch", Act::tap(kWatch)}, 0.5, waitForPopupButtons, paidTheVideo},
             {watch, close, board_, back, away});
-    addRows(rows, "gem offer", gemOffer, "close", Act::tap(kClose), 1.1, waitForPopupButtons, noVideoNorGems,
+    addRows(rows, "gem offer", gemOffer, {{"close", Act::tap(kClose)}, 1.1, waitForPopupButtons, noVideoNorGems},
             {close, watch, back, away});
-    addRows(rows, "gem offer, slow host", gemOffer, "watch", Act::tap(kWatch), kLongestVideoWait, slowHost,
-            paidForTheVideoOnce,
+    addRows(rows, "gem offer, slow host", gemOffer,
+            {{"watch", Act::tap(kWatch)}, kLongestVideoWait, slowHost, paidForTheVideoOnce},
             {{"watched", Act::videoEnds(true)}, {"broken off", Act::videoEnds(false)}, watch, back});
-    addRows(rows, "gem offer, slow host", gemOffer, "watch", Act::tap(kWatch), kLongestVideoWait + 2, slowHost,
-            paidForTheVideoOnce, {{"late end", Act::videoEnds(true)}});
+    addRows(rows, "gem offer, slow host", gemOffer,
+            {{"watch", Act::tap(kWatch)}, kLongestVideoWait + 2, slowHost, paidForTheVideoOnce},
+            {{"late end", Act::videoEnds(true)}});
 
     // The time-up and level-failed overlays
     const Places timeUp{Tiles, TimeUp};
     const auto continueButton = tapOf("continue", kContinue);
     const auto replay = tapOf("replay", kReplay);
-    addRows(rows, "time up", timeUp, "continue", Act::tap(kContinue), 1.4, waitForPopupButtons, continued,
+    addRows(rows, "time up", timeUp, {{"continue", Act::tap(kContinue)}, 1.4, waitForPopupButtons, continued},
             {continueButton, replay, back, away});
-    addRows(rows, "time up", timeUp, "replay", Act::tap(kReplay), 1.9, waitForPopupButtons, replayed,
+    addRows(rows, "time up", timeUp, {{"replay", Act::tap(kReplay)}, 1.9, waitForPopupButtons, replayed},
             {replay, continueButton, back, away});
     // Ends that come in time; the last moment stays clear of the end of the wait.
-    addRows(rows, "time up, slow host", timeUp, "continue", Act::tap(kContinue), kLongestVideoWait - 0.5, slowHost,
-            continued, {{"watched", Act::videoEnds(true)}, replay});
-    addRows(rows, "time up, slow host", timeUp, "continue", Act::tap(kContinue), kLongestVideoWait + 2, slowHost,
-            continuedOrReplayed, {{"late end", Act::videoEnds(true)}});
+    addRows(rows, "time up, slow host", timeUp,
+            {{"continue", Act::tap(kContinue)}, kLongestVideoWait - 0.5, slowHost, continued},
+            {{"watched", Act::videoEnds(true)}, replay});
+    addRows(rows, "time up, slow host", timeUp,
+            {{"continue", Act::tap(kContinue)}, kLongestVideoWait + 2, slowHost, continuedOrReplayed},
+            {{"late end", Act::videoEnds(true)}});
     const Places failed{Tiles, TilesFailed};
     const auto skip = tapOf("skip", kSkip);
-    addRows(rows, "failed", failed, "skip", Act::tap(kSkip), 1.4, waitForPopupButtons, skippedOnce,
+    addRows(rows, "failed", failed, {{"skip", Act::tap(kSkip)}, 1.4, waitForPopupButtons, skippedOnce},
             {skip, replay, back, away});
-    addRows(rows, "failed", failed, "replay", Act::tap(kReplay), 1.9, waitForPopupButtons, replayed,
+    addRows(rows, "failed", failed, {{"replay", Act::tap(kReplay)}, 1.9, waitForPopupButtons, replayed},
             {replay, skip, back, away});
 
     // The level-complete overlay, its chest and its pack
     const Places won{Tiles, TilesWon};
     const auto home = tapOf("home", kHome);
     const auto next = tapOf("next", kNext);
-    addRows(rows, "won", won, "next", Act::tap(kNext), 1.9, waitForOverlayButtons, paidNothing,
+    addRows(rows, "won", won, {{"next", Act::tap(kNext)}, 1.9, waitForOverlayButtons, paidNothing},
             {next, home, back, away});
-    addRows(rows, "won", won, "home", Act::tap(kHome), 0.4, waitForOverlayButtons, paidNothing,
+    addRows(rows, "won", won, {{"home", Act::tap(kHome)}, 0.4, waitForOverlayButtons, paidNothing},
             {home, next, back, away});
-    addRows(rows, "won", won, "back", Act::back(), 1.0, waitForOverlayButtons, paidNothing, {next, home, away});
+    addRows(rows, "won", won, {{"back", Act::back()}, 1.0, waitForOverlayButtons, paidNothing}, {next, home, away});
     const Places chest{Tiles, TilesWon, Chest};
     const auto doubleButton = tapOf("double", kDouble);
     const auto collect = tapOf("collect", kCollect);
-    addRows(rows, "tile chest", chest, "double", Act::tap(kDouble), 0.5, waitForPopupButtons, chestPaid(2 * kChestGems),
+    addRows(rows, "tile chest", chest,
+            {{"double", Act::tap(kDouble)}, 0.5, waitForPopupButtons, chestPaid(2 * kChestGems)},
             {doubleButton, collect, back, away});
-    addRows(rows, "tile chest", chest, "collect", Act::tap(kCollect), 0.5, waitForPopupButtons, chestPaid(kChestGems),
+    addRows(rows, "tile chest", chest,
+            {{"collect", Act::tap(kCollect)}, 0.5, waitForPopupButtons, chestPaid(kChestGems)},
             {collect, doubleButton, back, away});
     const Places pack{Tiles, TilesWon, Pack};
-    addRows(rows, "pack", pack, "receive", Act::tap(kReceive), 1.1, waitForPack, onePack,
+    addRows(rows, "pack", pack, {{"receive", Act::tap(kReceive)}, 1.1, waitForPack, onePack},
             {tapOf("receive", kReceive), tapOf("behind it", "level_com_pop.png"), back, away});
 
     // The tutorial
     const Places tutorial{TileTutorial};
-    const std::pair<std::string, Act> underHand{"tile under the hand", Act::tapAt(handPoint)};
-    const std::pair<std::string, Act> otherTile{"another tile", tapTileAwayFromHand()};
-    addRows(rows, "tutorial", tutorial, "first of a pair", Act::tapAt(handPoint), 0.25, waitForHand, tutorialTook(0),
+    const Named underHand{"tile under the hand", Act::tapAt(handPoint)};
+    const Named otherTile{"another tile", tapTileAwayFromHand()};
+    addRows(rows, "tutorial", tutorial,
+            {{"first of a pair", Act::tapAt(handPoint)}, 0.25, waitForHand, tutorialTook(0)},
             {underHand, otherTile, back, away});
-    addRows(rows, "tutorial", tutorial, "second of a pair", Act::tapAt(handPoint), 0.58, takeFirstOfPair,
-            tutorialTook(2), {underHand, otherTile, back, away});
+    addRows(rows, "tutorial", tutorial,
+            {{"second of a pair", Act::tapAt(handPoint)}, 0.58, takeFirstOfPair, tutorialTook(2)},
+            {underHand, otherTile, back, away});
     return rows;
 }
 

@@ -50,10 +50,6 @@ std::vector<Toy> tradersToys(const Player& player) {
     return toys;
 }
 
-int videosAskedFor(const Player& player) {
-    return hostCalls(player, "showRewardAd");
-}
-
 /// What the screen showed when the press came.
 struct Shown {
     Stock stock;
@@ -225,42 +221,21 @@ void slowHost(Player& player) {
     waitForButtons(player);
 }
 
-struct Button {
-    std::string name;
-    Act tap;
-};
-
-struct Press {
-    Button button;
-    double window;
-    std::function<void(Player&)> prepare;
-    std::function<void(Player&, const Balances&)> expect;
-};
-
 /// Every press of a place against every other button, a second finger on it, the back key and a trip away.
 void addRaces(std::vector<Race>& rows, const std::string& place, const Places& at, const std::vector<Press>& presses,
-              const std::vector<Button>& buttons) {
-    for (const Press& press : presses) {
-        std::vector<std::pair<std::string, Act>> overlaps;
-        for (const Button& other : buttons) overlaps.emplace_back(other.name, other.tap);
-        overlaps.emplace_back("back", Act::back());
-        overlaps.emplace_back("away", Act::away());
-        for (const auto& [name, overlap] : overlaps) {
-            rows.push_back({place + ": " + press.button.name + ", " + name, at, press.button.tap, overlap, press.window,
-                            press.prepare, press.expect});
-        }
-    }
+              const std::vector<Named>& buttons) {
+    addRows(rows, place, at, presses, withBackAndAway(buttons));
 }
 
 void addTableRaces(std::vector<Race>& rows) {
-    const Button settings{"settings", Act::tap(kSettingsButton)};
-    const Button popIt{"pop it", Act::tap(kPopIt)};
-    const Button refuse{"refuse", Act::tap(kRefuseButton)};
-    const Button ask{"ask", Act::tap(kAskButton)};
-    const Button deal{"deal", Act::tap(kDealButton)};
-    const Button tab{"tab", Act::tap(kSecondTab)};
-    const Button coinUnlock{"coin unlock", unlockOf(kCoinToy)};
-    const Button videoUnlock{"video unlock", unlockOf(kVideoToy)};
+    const Named settings{"settings", Act::tap(kSettingsButton)};
+    const Named popIt{"pop it", Act::tap(kPopIt)};
+    const Named refuse{"refuse", Act::tap(kRefuseButton)};
+    const Named ask{"ask", Act::tap(kAskButton)};
+    const Named deal{"deal", Act::tap(kDealButton)};
+    const Named tab{"tab", Act::tap(kSecondTab)};
+    const Named coinUnlock{"coin unlock", unlockOf(kCoinToy)};
+    const Named videoUnlock{"video unlock", unlockOf(kVideoToy)};
     const std::vector buttons{settings, popIt, refuse, ask, deal, tab, coinUnlock, videoUnlock};
 
     // The press's own step lands at the end of the window: the settings popup, the trader's toy, the overlays.
@@ -282,41 +257,33 @@ void addTableRaces(std::vector<Race>& rows) {
         player.videoCoversGame = false;
         openTableAtLockedToys(player);
     };
-    for (const auto& [name, overlap] :
-         std::vector<std::pair<std::string, Act>>{{"video unlock", unlockOf(kVideoToy)},
-                                                  {"the video ends", Act::videoEnds(true)},
-                                                  {"the video fails", Act::videoEnds(false)},
-                                                  {"pop it", Act::tap(kPopIt)},
-                                                  {"settings", Act::tap(kSettingsButton)}}) {
-        rows.push_back({"slow table: video unlock, " + name,
-                        {Place::Trade},
-                        videoUnlock.tap,
-                        overlap,
-                        5.0,
-                        slowTable,
-                        noVideoUnlocksTwice});
-    }
+    addRows(rows, "slow table", {Place::Trade}, {{videoUnlock, 5.0, slowTable, noVideoUnlocksTwice}},
+            {{"video unlock", unlockOf(kVideoToy)},
+             {"the video ends", Act::videoEnds(true)},
+             {"the video fails", Act::videoEnds(false)},
+             {"pop it", Act::tap(kPopIt)},
+             {"settings", Act::tap(kSettingsButton)}});
 
     addRaces(rows, "guided table", {Place::Trade}, {{ask, 1.0, offerFirstToy, eachAskBringsAToy}},
              {settings, popIt, ask, refuse, deal});
 }
 
 void addSettingsRaces(std::vector<Race>& rows) {
-    const Button close{"close", Act::tap("s_close_btn.png")};
-    const Button home{"home", Act::tap("s_home_btn.png")};
-    const Button lever{"lever", Act::tap("s_on_btn.png")};
-    const Button rate{"rate", Act::tap("s_rateus_btn.png")};
+    const Named close{"close", Act::tap("s_close_btn.png")};
+    const Named home{"home", Act::tap("s_home_btn.png")};
+    const Named lever{"lever", Act::tap("s_on_btn.png")};
+    const Named rate{"rate", Act::tap("s_rateus_btn.png")};
     addRaces(rows, "table settings", {Place::Trade, Settings},
              {{close, 0.5, {}, {}}, {home, 1.0, {}, {}}, {lever, 0.4, {}, {}}, {rate, 0.4, {}, {}}},
              {close, home, lever, rate});
 }
 
 void addOverlayRaces(std::vector<Race>& rows) {
-    const Button collect{"collect", Act::tap(kCollect)};
-    const Button claim{"claim", Act::tap(kClaim)};
-    const Button popIt{"pop it", Act::tap(kPopIt)};
-    const Button miniGame{"mini-game", Act::tap(kMiniGame)};
-    const Button back{"back", Act::back()};
+    const Named collect{"collect", Act::tap(kCollect)};
+    const Named claim{"claim", Act::tap(kClaim)};
+    const Named popIt{"pop it", Act::tap(kPopIt)};
+    const Named miniGame{"mini-game", Act::tap(kMiniGame)};
+    const Named back{"back", Act::back()};
     const std::vector buttons{collect, claim, popIt, miniGame};
 
     // Collect's coins fly for 2 s before the next trade.
@@ -332,24 +299,16 @@ void addOverlayRaces(std::vector<Race>& rows) {
     addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, paysNothing}}, buttons);
 
     // A slow host's video leaves the overlay in front, so the player can go on tapping while it is on its way.
-    for (const auto& [name, overlap] :
-         std::vector<std::pair<std::string, Act>>{{"collect", Act::tap(kCollect)},
-                                                  {"claim", Act::tap(kClaim)},
-                                                  {"pop it", Act::tap(kPopIt)},
-                                                  {"mini-game", Act::tap(kMiniGame)},
-                                                  {"back", Act::back()},
-                                                  {"the video ends", Act::videoEnds(true)},
-                                                  {"the video fails", Act::videoEnds(false)}}) {
-        rows.push_back({"deal, slow host: claim, " + name,
-                        {Place::Trade, Deal},
-                        claim.tap,
-                        overlap,
-                        5.0,
-                        slowHost,
-                        slowClaimPaysOnce});
-    }
+    addRows(rows, "deal, slow host", {Place::Trade, Deal}, {{claim, 5.0, slowHost, slowClaimPaysOnce}},
+            {{"collect", Act::tap(kCollect)},
+             {"claim", Act::tap(kClaim)},
+             {"pop it", Act::tap(kPopIt)},
+             {"mini-game", Act::tap(kMiniGame)},
+             {"back", Act::back()},
+             {"the video ends", Act::videoEnds(true)},
+             {"the video fails", Act::videoEnds(false)}});
 
-    const Button next{"next trade", Act::tap(kNextTrade)};
+    const Named next{"next trade", Act::tap(kNextTrade)};
     addRaces(rows, "refusal", {Place::Trade, Refusal},
              {{next, 1.0, waitForButtons, paysNothing},
               {popIt, 1.0, waitForButtons, paysNothing},

@@ -53,7 +53,7 @@ struct Seen {
 };
 
 using SetUp = std::function<void(Player&, Seen&)>;
-using Overlaps = std::vector<std::pair<std::string, Act>>;
+using Overlaps = std::vector<Named>;
 using Promise = std::function<void(Player&, const Seen&, const Balances&)>;
 
 /// A button of a screen: what the row does when it is the press, and what the press promises.
@@ -64,10 +64,6 @@ struct Button {
     SetUp setUp;
     Promise promise;
 };
-
-int videosAsked(const Player& player) {
-    return hostCalls(player, "showRewardAd");
-}
 
 int levelsDone() {
     int done = 0;
@@ -289,7 +285,7 @@ Promise offerKept(std::string press) {
     return [press](Player& player, const Seen& seen, const Balances& before) {
         boardKept(player, seen, before);
         const bool unlocks = press == "unlock now" || (seen.overlap == "unlock now" && press != "close");
-        EXPECT_EQ(videosAsked(player) - seen.videos, unlocks ? 1 : 0) << "the videos asked for";
+        EXPECT_EQ(videosAskedFor(player) - seen.videos, unlocks ? 1 : 0) << "the videos asked for";
         EXPECT_EQ(lockCount(player), seen.locks - (unlocks ? 1 : 0)) << "a watched video opens its tube";
     };
 }
@@ -311,7 +307,7 @@ Promise themesPaid(std::string press) {
     return [press](Player& player, const Seen& seen, const Balances& before) {
         const bool closed = isClosing(press) || isClosing(seen.overlap);
         const auto involves = [&](const char* act) { return press == act || seen.overlap == act; };
-        const int videos = videosAsked(player) - seen.videos;
+        const int videos = videosAskedFor(player) - seen.videos;
         const int gained = themesOwned() - seen.themes;
         EXPECT_EQ(videos, involves("coin video") && !closed ? 1 : 0) << "the videos asked for";
         EXPECT_EQ(coins(), before.at("gCoinWtrSort") + kCoinsPerVideo * videos - kThemePrice * gained);
@@ -437,7 +433,7 @@ void refilledAtMostOnce(Player& player, const Seen& seen, const Balances&) {
     if (!isSameBoard(player, seen)) return;
     const int undos = stored::undosLeft.get();
     EXPECT_EQ(undos % kUndoStock, 0);
-    EXPECT_LE(undos, kUndoStock * (videosAsked(player) - seen.videos));
+    EXPECT_LE(undos, kUndoStock * (videosAskedFor(player) - seen.videos));
 }
 
 void unlockedAtMostOnce(Player& player, const Seen& seen, const Balances& before) {
@@ -448,7 +444,7 @@ void unlockedAtMostOnce(Player& player, const Seen& seen, const Balances& before
 void coinsAtMostOnce(Player& player, const Seen& seen, const Balances& before) {
     const int paid = coins() - before.at("gCoinWtrSort");
     EXPECT_EQ(paid % kCoinsPerVideo, 0);
-    EXPECT_LE(paid, kCoinsPerVideo * (videosAsked(player) - seen.videos));
+    EXPECT_LE(paid, kCoinsPerVideo * (videosAskedFor(player) - seen.videos));
     EXPECT_TRUE(isSameBoard(player, seen));
 }
 
@@ -480,58 +476,56 @@ const std::vector<Button>& slowChooserButtons() {
 // The table
 
 /// Each button pressed, and then each button of the screen, the back key or a trip away.
-void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons,
-             Overlaps overlaps = {}) {
+void addScreen(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons,
+               Overlaps overlaps = {}) {
+    std::vector<Press> presses;
     for (const Button& each : buttons) {
-        if (each.act.kind != Act::Kind::Back) overlaps.emplace_back(each.name, each.act);
+        presses.push_back({{each.name, each.act}, each.window});
+        overlaps.push_back({each.name, each.act});
     }
-    overlaps.emplace_back("back", Act::back());
-    overlaps.emplace_back("away", Act::away());
-
-    for (const Button& press : buttons) {
-        for (const auto& [name, overlap] : overlaps) {
-            auto seen = std::make_shared<Seen>();
-            seen->overlap = name;
-            const auto prepare = [seen, setUp = press.setUp](Player& player) {
-                player.wait(kPopIn);
-                if (const auto* board = player.find<WtrSort>()) seen->board = board->weak_from_this();
-                if (player.find<WtrSort>()) seen->before = shownColors(player);
-                if (const auto* chooser = player.find<ThemeWtrSort>()) seen->chooser = chooser->weak_from_this();
-                if (setUp) setUp(player, *seen);
-                player.waitForInput();
-                seen->colors = shownColors(player);
-                seen->locks = lockCount(player);
-                seen->videos = videosAsked(player);
-                seen->themes = themesOwned();
-                seen->levels = levelsDone();
-                seen->plate = plateCount(player);
-                seen->sound = stored::sound.get();
-            };
-            const auto expect = [seen, promise = press.promise](Player& player, const Balances& before) {
-                promise(player, *seen, before);
-            };
-            rows.push_back({format("water %s: %s, %s", screen.c_str(), press.name.c_str(), name.c_str()), at, press.act,
-                            overlap, press.window, prepare, expect});
-        }
-    }
+    const Fit fit = [buttons](const Press& pressed, const Named& overlap) {
+        const Button& press = *std::ranges::find(buttons, pressed.named.name, &Button::name);
+        auto seen = std::make_shared<Seen>();
+        seen->overlap = overlap.name;
+        const auto prepare = [seen, setUp = press.setUp](Player& player) {
+            player.wait(kPopIn);
+            if (const auto* board = player.find<WtrSort>()) seen->board = board->weak_from_this();
+            if (player.find<WtrSort>()) seen->before = shownColors(player);
+            if (const auto* chooser = player.find<ThemeWtrSort>()) seen->chooser = chooser->weak_from_this();
+            if (setUp) setUp(player, *seen);
+            player.waitForInput();
+            seen->colors = shownColors(player);
+            seen->locks = lockCount(player);
+            seen->videos = videosAskedFor(player);
+            seen->themes = themesOwned();
+            seen->levels = levelsDone();
+            seen->plate = plateCount(player);
+            seen->sound = stored::sound.get();
+        };
+        const auto expect = [seen, promise = press.promise](Player& player, const Balances& before) {
+            promise(player, *seen, before);
+        };
+        return Press{pressed.named, pressed.window, prepare, expect};
+    };
+    addRows(rows, screen, at, presses, withBackAndAway(std::move(overlaps)), fit);
 }
 
 }  // namespace
 
 std::vector<Race> waterRaces() {
     std::vector<Race> rows;
-    addRows(rows, "board", {Water}, boardButtons());
-    addRows(rows, "board one pour from its end", {Water}, winningButtons());
-    addRows(rows, "tube offer", {Water, TubeOffer}, offerButtons());
-    addRows(rows, "themes", {Water, Themes}, chooserButtons());
-    addRows(rows, "settings", {Water, Settings}, settingsButtons());
-    addRows(rows, "settings themes", {Water, Settings, Themes}, chooserButtons());
-    addRows(rows, "result", {Water, WaterWon}, resultButtons());
-    addRows(rows, "tutorial", {WaterTutorial}, tutorialButtons());
-    addRows(rows, "board on a slow host", {Water}, slowBoardButtons(), kVideoEnds);
-    addRows(rows, "tube offer on a slow host", {Water, TubeOffer}, slowOfferButtons(), kVideoEnds);
-    addRows(rows, "themes on a slow host", {Water, Themes}, slowChooserButtons(), kVideoEnds);
-    addRows(rows, "settings themes on a slow host", {Water, Settings, Themes}, slowChooserButtons(), kVideoEnds);
+    addScreen(rows, "board", {Water}, boardButtons());
+    addScreen(rows, "board one pour from its end", {Water}, winningButtons());
+    addScreen(rows, "tube offer", {Water, TubeOffer}, offerButtons());
+    addScreen(rows, "themes", {Water, Themes}, chooserButtons());
+    addScreen(rows, "settings", {Water, Settings}, settingsButtons());
+    addScreen(rows, "settings themes", {Water, Settings, Themes}, chooserButtons());
+    addScreen(rows, "result", {Water, WaterWon}, resultButtons());
+    addScreen(rows, "tutorial", {WaterTutorial}, tutorialButtons());
+    addScreen(rows, "board on a slow host", {Water}, slowBoardButtons(), kVideoEnds);
+    addScreen(rows, "tube offer on a slow host", {Water, TubeOffer}, slowOfferButtons(), kVideoEnds);
+    addScreen(rows, "themes on a slow host", {Water, Themes}, slowChooserButtons(), kVideoEnds);
+    addScreen(rows, "settings themes on a slow host", {Water, Settings, Themes}, slowChooserButtons(), kVideoEnds);
     return rows;
 }
 
