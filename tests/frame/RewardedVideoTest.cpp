@@ -141,6 +141,20 @@ TEST_F(RewardedVideoTest, AnEndOwedByADroppedRequestLapsesOnlyAfterTheLongestWai
     EXPECT_THAT(results, ElementsAre(true, true)) << "the closed popup's video never came up, and this one did";
 }
 
+TEST_F(RewardedVideoTest, AVideoReportedTwicePaysOnceAndNeverALaterRequestEarly) {
+    launchToMenu();
+    request();
+    finishVideo(true);
+    entry::rewardAdShowDone();  // The same video, reported again.
+    wait(1);
+    EXPECT_THAT(results, ElementsAre(true));
+    request();
+    wait(1);
+    EXPECT_THAT(results, ElementsAre(true)) << "the second report is no end of this request's video";
+    finishVideo(false);
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
 TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) {
     launchToMenu();
     videoCoversGame = false;

@@ -153,6 +153,23 @@ TEST_F(ToyPanelTest, AFingerThatTremblesWithinTheSlopLeavesTheStripWhereItIs) {
     EXPECT_EQ(strip->x(), -40);
 }
 
+TEST_F(ToyPanelTest, AVideoWatchedToItsEndUnlocksItsToyWhateverComesInTheFirstFrameBack) {
+    const std::pair<const char*, std::function<void()>> firstMoves[]{
+        {"pop it", [this] { tap("play_game_1.png"); }},
+        {"back key", [this] { pressBack(); }},
+    };
+    for (const auto& [name, move] : firstMoves) {
+        SCOPED_TRACE(name);
+        store().setInt(format("gPnlObj_%d_%d", kForAVideo.category, kForAVideo.index), 0);
+        openTable();
+        trade::tapUnlock(*this, kForAVideo);
+        endVideo(true);
+        move();
+        wait(2);
+        EXPECT_EQ(copiesOf(kForAVideo), 4);
+    }
+}
+
 TEST_F(ToyPanelTest, AVideoUnlocksOnlyTheToyOfTheLatestAskWhileTheTableIsThere) {
     constexpr Toy kAlsoForAVideo{0, 8};
     videoCoversGame = false;  // A slow host, whose videos leave the table in front.

@@ -55,6 +55,31 @@ TEST_F(TradeOverlayTest, DecliningShowsTheDealsCoinsLandAndPaysNothingMore) {
     EXPECT_EQ(coins(), 600);
 }
 
+// The end of a video that covered the game comes in before a tap or the back key of the first frame back can act.
+TEST_F(TradeOverlayTest, AVideoWatchedToItsEndPaysItsBonusWhateverComesInTheFirstFrameBack) {
+    const std::pair<const char*, std::function<void()>> firstMoves[]{
+        {"collect", [this] { tap(kDecline); }},
+        {"back key", [this] { pressBack(); }},
+        {"pop it", [this] { tap("play_game_1.png"); }},
+    };
+    for (const auto& [name, move] : firstMoves) {
+        SCOPED_TRACE(name);
+        if (!find<LCTrade>()) {
+            openTable();
+            trade::makeDeal(*this);
+        }
+        const int beforeClaim = coins();
+        waitUntil([this] { return shownBonus() > 0; });
+        tap(kClaim);
+        const int bonus = shownBonus();
+        endVideo(true);
+        move();
+        wait(3);
+        EXPECT_GT(bonus, 0);
+        EXPECT_EQ(coins() - beforeClaim, bonus);
+    }
+}
+
 TEST_F(TradeOverlayTest, AWatchedVideoAddsTheBonusThatWasShownOnScalesThatAlternate) {
     claimAt(400);
     wait(3);

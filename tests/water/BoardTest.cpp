@@ -377,36 +377,44 @@ TEST_F(WaterTest, OnASlowHostAVideoPaysOnlyTheLastButtonThatAskedForOne) {
     }
 }
 
-TEST_F(WaterTest, EveryVideoButtonAsksAgainWhenTheHostNeverAnswersAndPaysOnce) {
-    struct Case {
-        const char* name;
-        std::function<void()> setUp;
-        std::function<void()> ask;
-        std::function<bool()> isPaid;
-    };
-    const auto firstTap = [this] {
-        tap(kEmptySpot);
-        wait(0.6);
-    };
-    const Case cases[]{
-        {"undo",
-         [&] {
-             firstTap();
-             store().setInt("globleUndo", 0);
-         },
-         [this] { tap(kUndo); }, [] { return store().getInt("globleUndo") == 3; }},
-        {"skip", firstTap, [this] { tap(kSkip); }, [] { return store().getInt("gWSPCrntLvl_0") == 1; }},
-        {"unlock", firstTap,
-         [this] {
-             tapTube(*this, 5);
-             wait(0.6);
-             tap("gm_unlock_now_btn.png");
-         },
-         [this] { return lockCount() == 0; }},
-        {"coins", [this] { openThemeChooser(*this); }, [this] { tap("h_coin_+150_video_btn.png"); },
-         [] { return store().getInt("gCoinWtrSort") == 150; }},
-    };
-    for (const auto& [name, setUp, ask, isPaid] : cases) {
+/// Each video button of the board and its theme chooser: how to reach it, press it, and tell that it has paid.
+struct VideoButton {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<void()> ask;
+    std::function<bool()> isPaid;
+};
+
+class WaterVideoTest : public WaterTest {
+protected:
+    std::vector<VideoButton> videoButtons() {
+        const auto firstTap = [this] {
+            tap(kEmptySpot);
+            wait(0.6);
+        };
+        return {
+            {"undo",
+             [=] {
+                 firstTap();
+                 store().setInt("globleUndo", 0);
+             },
+             [this] { tap(kUndo); }, [] { return store().getInt("globleUndo") == 3; }},
+            {"skip", firstTap, [this] { tap(kSkip); }, [] { return store().getInt("gWSPCrntLvl_0") == 1; }},
+            {"unlock", firstTap,
+             [this] {
+                 tapTube(*this, 5);
+                 wait(0.6);
+                 tap("gm_unlock_now_btn.png");
+             },
+             [this] { return lockCount() == 0; }},
+            {"coins", [this] { openThemeChooser(*this); }, [this] { tap("h_coin_+150_video_btn.png"); },
+             [] { return store().getInt("gCoinWtrSort") == 150; }},
+        };
+    }
+};
+
+TEST_F(WaterVideoTest, EveryVideoButtonAsksAgainWhenTheHostNeverAnswersAndPaysOnce) {
+    for (const auto& [name, setUp, ask, isPaid] : videoButtons()) {
         SCOPED_TRACE(name);
         start(0, 0);
         videoCoversGame = false;
@@ -423,6 +431,27 @@ TEST_F(WaterTest, EveryVideoButtonAsksAgainWhenTheHostNeverAnswersAndPaysOnce) {
         while (isVideoPlaying()) finishVideo(true);
         wait(3);
         EXPECT_TRUE(isPaid()) << "paid once, and only once";
+    }
+}
+
+// On a host that keeps the game in front while a video plays, the wait gives the board back, and a video watched to its
+// end afterwards still pays the button that asked for it.
+TEST_F(WaterVideoTest, EveryVideoButtonIsPaidByAVideoThatEndsAfterTheWait) {
+    for (const double end : {kLongestVideoWait - 0.5, kLongestVideoWait + 0.5, 2.0 * kLongestVideoWait}) {
+        for (const auto& [name, setUp, ask, isPaid] : videoButtons()) {
+            SCOPED_TRACE(format("%s, ended after %.1f s", name, end));
+            start(0, 0);
+            store().setInt("gCoinWtrSort", 0);
+            videoCoversGame = false;
+            setUp();
+            ask();
+            waitUntil([this] { return isVideoPlaying(); });
+            wait(end);
+            EXPECT_TRUE(Director::get().input().isEnabled());
+            finishVideo(true);
+            wait(3);
+            EXPECT_TRUE(isPaid());
+        }
     }
 }
 
