@@ -85,12 +85,12 @@ bool NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) 
 void NativeAdNetwork::rewardAdWatchComplate() {
     logDebug("rewardAdWatchComplate");
     rewardAdStatus = kWatched;
-    reportVideoEnd();
+    reportVideoEnd(true);
 }
 
 void NativeAdNetwork::rewardAdNotComplate() {
     setNotCompleted();
-    reportVideoEnd();
+    reportVideoEnd(false);
 }
 
 void NativeAdNetwork::setNotCompleted() {

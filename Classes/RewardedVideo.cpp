@@ -1,6 +1,7 @@
 #include "Classes/RewardedVideo.h"
 
-#include <atomic>
+#include <deque>
+#include <mutex>
 #include <optional>
 
 #include "Classes/NativeAdNetwork.h"
@@ -23,9 +24,10 @@ struct Request {
 
 /// The one request in hand.
 std::optional<Request> request;
-/// How many videos have ended, as the host reported them from any thread, and how many of those the game has seen.
-std::atomic<unsigned> endsReported = 0;
-unsigned endsSeen = 0;
+/// The ends that the host has reported from any thread and the game has not taken in yet, in their order: each whether
+/// its video was watched to the end.
+std::mutex endsMutex;
+std::deque<bool> endsReported;
 /// How many ends are still to come of videos whose requests were given up. They come before any later one's.
 unsigned endsOwed = 0;
 /// The play time after which those ends count as lost: a video that has come up covers the game, so one that has not
@@ -33,16 +35,20 @@ unsigned endsOwed = 0;
 double endsOwedUntil = 0;
 
 /// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
-/// up come first, unless they have lapsed. Returns whether one more came, which answers the request in hand; with
-/// none in hand, it is nobody's and is dropped.
-bool takeInEnds() {
+/// up come first, unless they have lapsed. The next one is the end of the video that the host was showing, which
+/// answers the request in hand: the result, watched or not. Any after it, such as the same video reported again, and
+/// one that comes with no request in hand are nobody's and are dropped.
+std::optional<bool> takeInEnds() {
     if (Director::get().playTime() >= endsOwedUntil) endsOwed = 0;
-    const unsigned reported = endsReported;
-    const unsigned arrived = reported - endsSeen;
-    endsSeen = reported;
-    const unsigned settled = std::min(arrived, endsOwed);
-    endsOwed -= settled;
-    return arrived > settled;
+    std::deque<bool> arrived;
+    {
+        const std::scoped_lock lock(endsMutex);
+        arrived.swap(endsReported);
+    }
+    const auto settled = std::min<std::size_t>(arrived.size(), endsOwed);
+    endsOwed -= static_cast<unsigned>(settled);
+    if (arrived.size() == settled) return std::nullopt;
+    return arrived[settled];
 }
 
 void stopPolling() {
@@ -55,7 +61,7 @@ void stopPolling() {
 
 /// Drops the request in hand, whose owner may be gone. A video that it started still owes its end.
 void giveUp() {
-    const bool hasEnded = takeInEnds();
+    const bool hasEnded = takeInEnds().has_value();
     if (!request) return;
     if (!hasEnded && request->hasVideo) {
         ++endsOwed;
@@ -93,9 +99,12 @@ void takeInVideoEnds() {
         takeInEnds();
     } else if (const auto owner = request->owner.lock(); !owner || !owner->isInPlay()) {
         giveUp();
-    } else if (!request->hasVideo || takeInEnds()) {
-        answer(NativeAdNetwork::getInstance()->rewardAdStatus.exchange(NativeAdNetwork::kPending) ==
-               NativeAdNetwork::kWatched);
+    } else if (!request->hasVideo) {
+        NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
+        answer(false);
+    } else if (const std::optional<bool> watchedToEnd = takeInEnds()) {
+        NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
+        answer(*watchedToEnd);
     }
 }
 
@@ -124,13 +133,17 @@ const Node* videoRequestOwner() {
     return request ? request->owner.lock().get() : nullptr;
 }
 
-void reportVideoEnd() {
-    ++endsReported;
+void reportVideoEnd(bool watchedToEnd) {
+    const std::scoped_lock lock(endsMutex);
+    endsReported.push_back(watchedToEnd);
 }
 
 void forgetRewardedVideos() {
     request.reset();
-    endsSeen = endsReported;
+    {
+        const std::scoped_lock lock(endsMutex);
+        endsReported.clear();
+    }
     endsOwed = 0;
     endsOwedUntil = 0;
 }

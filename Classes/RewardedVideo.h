@@ -39,8 +39,8 @@ const Node* videoRequestOwner();
 /// Answers the request in hand if its video's end has been reported. Runs at each poll, and before each event.
 void takeInVideoEnds();
 
-/// The host reports that a video has ended. Safe from any thread.
-void reportVideoEnd();
+/// The host reports that a video has ended, and whether it was watched to the end. Safe from any thread.
+void reportVideoEnd(bool watchedToEnd);
 
 /// Forgets every request and every end, as a new process has none.
 void forgetRewardedVideos();

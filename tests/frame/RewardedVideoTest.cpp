@@ -141,7 +141,7 @@ TEST_F(RewardedVideoTest, AnEndOwedByADroppedRequestLapsesOnlyAfterTheLongestWai
     EXPECT_THAT(results, ElementsAre(true, true)) << "the closed popup's video never came up, and this one did";
 }
 
-TEST_F(RewardedVideoTest, AVideoReportedTwicePaysOnceAndNeverALaterRequestEarly) {
+TEST_F(RewardedVideoTest, AVideoReportedTwicePaysOnceAndNeverALaterRequest) {
     launchToMenu();
     request();
     finishVideo(true);
@@ -153,6 +153,16 @@ TEST_F(RewardedVideoTest, AVideoReportedTwicePaysOnceAndNeverALaterRequestEarly)
     EXPECT_THAT(results, ElementsAre(true)) << "the second report is no end of this request's video";
     finishVideo(false);
     EXPECT_THAT(results, ElementsAre(true, false));
+
+    // On a slow host the report again may come after the next video's own end, within one frame.
+    videoCoversGame = false;
+    request();
+    finishVideo(true);
+    request();
+    entry::rewardAdShowFailed(entry::kVideoNotCompleted);
+    entry::rewardAdShowDone();
+    wait(1);
+    EXPECT_THAT(results, ElementsAre(true, false, true, false)) << "a video closed early earns nothing";
 }
 
 TEST_F(RewardedVideoTest, CallbacksFromTheHostsThreadAllArriveWhileTheGameRuns) {
