@@ -184,9 +184,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& picture) {
 std::shared_ptr<Texture> Texture::loadFile(const std::string& picture) {
     const PixelSize pixels = Image::measure(picture);
     auto texture = std::make_shared<Texture>(pixels, nullptr);
-    texture->source_ = [picture](Detail detail, const std::vector<int>&) {
-        return ofPicture(Image::load(picture, detail));
-    };
+    texture->source_ = [picture](Detail detail) { return ofPicture(Image::load(picture, detail)); };
     texture->picture_ = picture;
     texture->isLarge_ = texture->followsDetail_ = isLarge(pixels);
     return texture;
@@ -217,11 +215,9 @@ std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
             {{float(cell.x) / whole.width, float(tops[cell.file] + cell.y) / whole.height},
              {float(cell.size.width) / whole.width, float(cell.size.height) / whole.height}});
     }
-    texture->source_ = [files = texture->files_, places](Detail detail, const std::vector<int>& held) {
-        std::vector<Cell> cells;
-        for (const int place : held) cells.push_back(places[place]);
-        std::vector<Image> layers = layersOf(files, cells);
-        Pixels pixels{.places = held};
+    texture->source_ = [files = texture->files_, places](Detail detail) {
+        std::vector<Image> layers = layersOf(files, places);
+        Pixels pixels;
         for (const Image& layer : layers) pixels.inked.push_back(layer.inked);
         pixels.layers = mipmapsOfLayers(std::move(layers));
         if (detail == Detail::Half) {
@@ -263,22 +259,15 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
             if (!(ready && ready->waiting_) &&
                 texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 ready = texture.get();
-        } else if (texture.use_count() > 1 && texture->isLarge_ && !texture->isLayered() && texture->lacksPixels()) {
-            texture->startDecoding();
-        } else if (texture.use_count() > 1 && texture->isLayered()) {
-            std::vector<int> held = texture->heldPlaces();
-            if (held.empty()) continue;
-            // A sheet that lacks a picture that is held now loads again, with the pictures that are held.
-            const bool lacksOne = std::ranges::any_of(
-                held, [&](int place) { return !std::ranges::binary_search(texture->layerPlaces_, place); });
-            if (!texture->lacksPixels() && !lacksOne) continue;
-            texture->decodingPlaces_ = std::move(held);
+        } else if (texture.use_count() > 1 && texture->isLarge_ && texture->lacksPixels()) {
             texture->startDecoding();
             // A software driver takes a millisecond to clear each megabyte that it allocates, so a sheet has its
             // memory from when it is first held, which is mostly while a scene is being built.
-            std::vector<PixelSize> levels = chainOf(texture->pixels_);
-            if (texture->detail_ == Detail::Half) levels.erase(levels.begin());
-            texture->allocate(levels, static_cast<int>(texture->decodingPlaces_.size()));
+            if (texture->isLayered()) {
+                std::vector<PixelSize> levels = chainOf(texture->pixels_);
+                if (texture->detail_ == Detail::Half) levels.erase(levels.begin());
+                texture->allocate(levels, texture->places_);
+            }
         }
     }
     if (!ready) return;
@@ -311,14 +300,14 @@ bool Texture::isLoadingAhead() {
 
 Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixels), stamp_(++lastStamp) {
     if (paint) {
-        source_ = [paint = std::move(paint)](Detail, const std::vector<int>&) { return ofPicture(paint()); };
+        source_ = [paint = std::move(paint)](Detail) { return ofPicture(paint()); };
     }
 }
 
 Texture::Pixels Texture::ofPicture(Image image) {
     const Rect inked = image.inked;
     const bool isOpaque = image.isOpaque;
-    return {{mipmapsOf(std::move(image))}, {inked}, {}, isOpaque};
+    return {{mipmapsOf(std::move(image))}, {inked}, isOpaque};
 }
 
 Texture::Texture(std::shared_ptr<Texture> sheet, int place)
@@ -329,25 +318,8 @@ Texture::~Texture() {
 }
 
 const Rect& Texture::inked() const {
-    if (!sheet_) return inked_.front();
-    const int layer = this->layer();
-    return layer >= 0 && std::ssize(sheet_->inked_) > layer ? sheet_->inked_[layer] : inked_.front();
-}
-
-int Texture::layer() const {
-    if (!sheet_) return 0;
-    const auto& places = sheet_->layerPlaces_;
-    const auto found = std::ranges::lower_bound(places, place_);
-    return found != places.end() && *found == place_ ? static_cast<int>(found - places.begin()) : -1;
-}
-
-std::vector<int> Texture::heldPlaces() const {
-    std::vector<int> places;
-    for (const auto& [picture, texture] : loadedPictures()) {
-        if (texture->sheet_.get() == this && texture.use_count() > 1) places.push_back(texture->place_);
-    }
-    std::ranges::sort(places);
-    return places;
+    if (sheet_) return sheet_->inked_.size() > std::size_t(place_) ? sheet_->inked_[place_] : inked_.front();
+    return inked_.front();
 }
 
 int Texture::levelCount() const {
@@ -356,7 +328,7 @@ int Texture::levelCount() const {
 }
 
 Rect Texture::shareOfFile(int layer) const {
-    return layer < std::ssize(layerPlaces_) ? placesInFile_[layerPlaces_[layer]] : Rect{{0, 0}, {1, 1}};
+    return layer < std::ssize(placesInFile_) ? placesInFile_[layer] : Rect{{0, 0}, {1, 1}};
 }
 
 Texture& Texture::drawn(bool isTinted) {
@@ -364,7 +336,7 @@ Texture& Texture::drawn(bool isTinted) {
     // Until its sheet has loaded, and where GL would round its colours differently in a layer, a picture comes from
     // its own file, as it would without a sheet.
     const bool isSheetReady = sheet_->name_ != 0 && !sheet_->decoding_.valid() && !sheet_->waiting_;
-    if (isSheetReady && !isTinted && layer() >= 0) return *sheet_;
+    if (isSheetReady && !isTinted) return *sheet_;
     if (!own_) own_ = loadFile(picture_);
     own_->keepDrawn();
     return *own_;
@@ -400,15 +372,14 @@ bool Texture::lacksPixels() const {
 void Texture::startDecoding() {
     if (followsDetail_) detail_ = wantedDetail;
     // A sheet has threads of its own, and would hold up the pictures waiting behind it in a lane.
-    decoding_ = std::async(std::launch::async,
-                           [source = source_, detail = detail_, isSheet = isLayered(), places = decodingPlaces_] {
-                               return isSheet ? source(detail, places) : inTurn([&] { return source(detail, places); });
-                           });
+    decoding_ = std::async(std::launch::async, [source = source_, detail = detail_, isSheet = isLayered()] {
+        return isSheet ? source(detail) : inTurn([&] { return source(detail); });
+    });
 }
 
 Texture::Pixels Texture::takePixels() {
     if (!source_) return {{{Image{pixels_}}}, {Rect{{0, 0}, {1, 1}}}};
-    if (!isLarge_) return source_(detail_, {});
+    if (!isLarge_) return source_(detail_);
     if (!decoding_.valid() || (followsDetail_ && detail_ < wantedDetail)) startDecoding();
     return decoding_.get();
 }
@@ -416,10 +387,8 @@ Texture::Pixels Texture::takePixels() {
 void Texture::prepareLevels(Pixels pixels) {
     std::vector<PixelSize> levels;
     for (const Image& image : pixels.layers.front()) levels.push_back(image.size);
-    const int layers = std::max(static_cast<int>(pixels.layers.size()), 1);
-    if (name_ == 0 || levels != levels_ || layers != layers_) allocate(levels, layers);
+    if (name_ == 0 || levels != levels_) allocate(levels, std::max(places_, 1));
     inked_ = pixels.inked;
-    layerPlaces_ = pixels.places;
     isOpaque_ = pixels.isOpaque;
     if (source_) {
         waiting_ = std::move(pixels);
@@ -431,7 +400,6 @@ void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
     release();
     const GLenum target = targetOf(*this);
     levels_ = levels;
-    layers_ = layers;
     for (const PixelSize level : levels_) bytes_ += std::size_t{4} * level.width * level.height * layers;
     glGenTextures(1, &name_);
     glBindTexture(target, name_);
@@ -489,7 +457,6 @@ void Texture::release() {
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
     levels_.clear();
-    layers_ = 0;
     waiting_.reset();
     totalBytes -= std::exchange(bytes_, 0);
     restamp();

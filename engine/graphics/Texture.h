@@ -17,8 +17,7 @@ namespace engine {
 /// A picture for the renderer. Its size is known at once; its pixels are made only once frames are drawn.
 /// The renderer chooses the mipmap for each quad, so that GL filters only within it. Pictures of one size that are
 /// drawn many at a time come from a sheet, a file of the assets that holds them all, and share its textures, each
-/// picture a layer of them; the assets' index of sheets says which. A sheet's textures hold only the pictures that are
-/// held when it loads, and load again once others are held, which come from their own files meanwhile.
+/// picture a layer of them; the assets' index of sheets says which.
 class Texture {
 public:
     /// The texture of a picture file, or of its place on a sheet, shared by all who ask for it. Empty if the file is
@@ -59,13 +58,13 @@ public:
     Texture& drawn(bool isTinted = false);
     /// How many mipmaps the picture has at its full size, down to one pixel; one for a target.
     int levelCount() const;
-    /// Its layer of that; 0 but for a picture of a sheet, and -1 for one that the sheet's textures do not hold.
-    int layer() const;
+    /// Its layer of that; 0 but for a picture of a sheet.
+    int layer() const { return place_; }
     /// Whether GL draws it from layers.
     bool isLayered() const { return places_ > 0; }
     /// The files that a sheet comes from, which lie one under the other in it; or the picture's file.
     std::vector<std::string> files() const { return files_.empty() ? std::vector{picture_} : files_; }
-    /// The share of those that a layer of a sheet's textures comes from, for tools that draw from the files.
+    /// The share of those that a layer of a sheet comes from, for tools that draw from the files.
     Rect shareOfFile(int layer) const;
     /// Changes whenever what the texture would draw may have: a new texture, new pixels, or a drawing into it.
     std::uint64_t stamp() const { return stamp_; }
@@ -83,11 +82,9 @@ private:
     struct Pixels {
         std::vector<std::vector<Image>> layers;
         std::vector<Rect> inked;
-        std::vector<int> places;  ///< On the sheet, of each layer.
         bool isOpaque = false;
     };
-    /// The pixels in a detail; of a sheet, those of the places given.
-    using Source = std::function<Pixels(Detail, const std::vector<int>& places)>;
+    using Source = std::function<Pixels(Detail)>;
 
     Texture(std::shared_ptr<Texture> sheet, int place);
     static std::shared_ptr<Texture> loadFile(const std::string& picture);
@@ -96,8 +93,6 @@ private:
     static std::shared_ptr<Texture> loadSheet(const std::string& sheet);
     static void makeRoom();
     bool lacksPixels() const;
-    /// The places of the sheet whose pictures something holds.
-    std::vector<int> heldPlaces() const;
     void startDecoding();
     Pixels takePixels();
     void prepareLevels(Pixels pixels);
@@ -111,16 +106,14 @@ private:
     PixelSize pixels_;
     Source source_;
     std::string picture_;
-    std::shared_ptr<Texture> sheet_;   ///< For a picture of a sheet.
-    std::shared_ptr<Texture> own_;     ///< Of such a picture, from its own file.
-    int place_ = 0;                    ///< On the sheet.
-    int places_ = 0;                   ///< Of a sheet.
-    std::vector<int> layerPlaces_;     ///< Of a sheet: the place of each layer that GL has or is about to have.
-    std::vector<int> decodingPlaces_;  ///< Of a sheet: those being decoded.
-    std::vector<std::string> files_;   ///< Of a sheet.
-    std::vector<Rect> placesInFile_;   ///< Of a sheet.
-    bool isLarge_ = false;             ///< Worth a thread, and loaded ahead.
-    bool followsDetail_ = false;       ///< Made with fewer pixels on a small screen.
+    std::shared_ptr<Texture> sheet_;  ///< For a picture of a sheet.
+    std::shared_ptr<Texture> own_;    ///< Of such a picture, from its own file.
+    int place_ = 0;                   ///< On the sheet.
+    int places_ = 0;                  ///< Of a sheet.
+    std::vector<std::string> files_;  ///< Of a sheet.
+    std::vector<Rect> placesInFile_;  ///< Of a sheet.
+    bool isLarge_ = false;            ///< Worth a thread, and loaded ahead.
+    bool followsDetail_ = false;      ///< Made with fewer pixels on a small screen.
     std::future<Pixels> decoding_;
     std::optional<Pixels> waiting_;  ///< What GL has not been handed yet.
     int waitingLayer_ = 0;
@@ -130,7 +123,6 @@ private:
     std::vector<Rect> inked_{{{0, 0}, {1, 1}}};
     bool isOpaque_ = false;
     std::vector<PixelSize> levels_;  ///< That GL has.
-    int layers_ = 0;                 ///< That GL has.
     unsigned name_ = 0;
     int shownLevel_ = -1;  ///< The one that GL is shown alone, or -1 for all.
     std::size_t bytes_ = 0;

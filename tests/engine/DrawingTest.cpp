@@ -69,34 +69,5 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     EXPECT_LT(differing, std::ssize(sheet.bytes) / 1000);
 }
 
-TEST_F(DrawingTest, ASheetHoldsOnlyThePicturesThatAreHeldAndTakesInThoseHeldLater) {
-    const auto loadAll = [&] {
-        do {
-            snapshot();
-        } while (Texture::isLoadingAhead());
-        // The pictures' own files go once a frame has not drawn them.
-        snapshot();
-        return snapshot();
-    };
-    const std::size_t before = Texture::bytesInUse();
-    for (int id = 0; id < 6; ++id)
-        addSprite(scene.get(), format("%d.png", id), {130 + 250 * (id % 3), 130 + 250 * (id / 3)});
-    loadAll();
-    EXPECT_EQ(director.renderer().drawCalls(), 1);
-    // A picture of the sheet with all its mipmaps, at most; the sheet has many more than seven.
-    const std::size_t layerBytes = 4 * 208 * 208 * 4 / 3 + 1;
-    EXPECT_LE(Texture::bytesInUse() - before, 6 * layerBytes);
-
-    // One held later comes from its own file until the sheet has it too.
-    addSprite(scene.get(), "150.png", {380, 880});
-    snapshot();
-    EXPECT_EQ(director.renderer().drawCalls(), 2);
-    const Image ownFile = snapshot();
-    const Image sheet = loadAll();
-    EXPECT_EQ(director.renderer().drawCalls(), 1);
-    EXPECT_LE(Texture::bytesInUse() - before, 7 * layerBytes);
-    EXPECT_EQ(sheet.bytes, ownFile.bytes);
-}
-
 }  // namespace
 }  // namespace brisquel
