@@ -101,9 +101,10 @@ std::uint64_t lanesAt(const std::uint8_t* row, int x) {
     return (pixel | std::uint64_t{pixel} << 24) & Tap::kLaneOnes * 0xff;
 }
 
-Image halve(const std::uint8_t* bytes, PixelSize size, const Rect& inked) {
+/// The mipmap of an opaque picture is opaque, since its pixels are averages of opaque ones.
+Image halve(const std::uint8_t* bytes, PixelSize size, const Rect& inked, bool isOpaque) {
     const PixelSize half{std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
-    Image image{half, std::vector<std::uint8_t>(std::size_t{4} * half.width * half.height), inked};
+    Image image{half, std::vector<std::uint8_t>(std::size_t{4} * half.width * half.height), inked, isOpaque};
     std::vector<Tap> columns;
     for (int x = 0; x < half.width; ++x) columns.emplace_back(x, half.width, size.width);
     std::uint8_t* to = image.bytes.data();
@@ -152,9 +153,11 @@ Image Image::load(const std::string& picture, Detail detail) {
     }
     premultiply(pixels);
     const Rect inked = inkedShare(pixels, size);
+    const bool isOpaque = std::ranges::all_of(
+        pixels, [](std::uint32_t pixel) { return reinterpret_cast<const std::uint8_t*>(&pixel)[3] == 255; });
     const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-    if (detail == Detail::Half) return halve(bytes, size, inked);
-    return {size, {bytes, bytes + std::size_t{4} * size.width * size.height}, inked};
+    if (detail == Detail::Half) return halve(bytes, size, inked, isOpaque);
+    return {size, {bytes, bytes + std::size_t{4} * size.width * size.height}, inked, isOpaque};
 }
 
 Image Image::part(int x, int y, PixelSize partSize) const {
@@ -170,7 +173,7 @@ Image Image::part(int x, int y, PixelSize partSize) const {
 }
 
 Image Image::halved() const {
-    return halve(bytes.data(), size, inked);
+    return halve(bytes.data(), size, inked, isOpaque);
 }
 
 void Image::save(const std::string& path) const {

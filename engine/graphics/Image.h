@@ -37,6 +37,7 @@ struct Image {
     PixelSize size;
     std::vector<std::uint8_t> bytes;
     Rect inked{{0, 0}, {1, 1}};  ///< The share of the picture, from its lower left, outside which all is transparent.
+    bool isOpaque = false;       ///< Whether every pixel is, as far as that is known.
 };
 
 }  // namespace engine

@@ -140,8 +140,11 @@ void Renderer::add(Texture& texture, const Affine& transform, const Quad& quad) 
     const Affine toPixels{transform.xAxis * pixelsPerUnit, transform.yAxis * pixelsPerUnit, {}};
     const int level = std::clamp(levelFor(texture.pixels(), quad, toPixels), 0, texture.levelCount() - 1);
     Texture& drawn = texture.drawn(quad.tint != kWhite || quad.opacity != 255);
-    if (batches_.empty() || batches_.back().texture != &drawn) {
-        batches_.push_back({&drawn, level, 0, static_cast<int>(vertices_.size())});
+    // Blending an opaque pixel over another gives it unchanged, and costs a read of what lies under it.
+    const bool blends = !drawn.isOpaque() || quad.opacity != 255;
+    if (batches_.empty() || batches_.back().texture != &drawn || batches_.back().blends != blends) {
+        batches_.push_back(
+            {.texture = &drawn, .level = level, .blends = blends, .firstVertex = static_cast<int>(vertices_.size())});
     } else if (batches_.back().level != level) {
         batches_.back().level = kMixed;
     }
@@ -203,7 +206,7 @@ bool Renderer::isShown() const {
     }
     const auto isSame = [](const Batch& queued, const Batch& drawn) {
         if (queued.texture) {
-            return queued.texture == drawn.texture && queued.level == drawn.level &&
+            return queued.texture == drawn.texture && queued.level == drawn.level && queued.blends == drawn.blends &&
                    queued.texture->stamp() == drawn.stamp && queued.firstVertex == drawn.firstVertex &&
                    queued.vertexCount == drawn.vertexCount;
         }
@@ -246,7 +249,9 @@ void Renderer::execute() {
             }
         } else if (const auto* function = std::get_if<std::function<void()>>(&batch.command)) {
             (*function)();
+            setBlending(true);
         } else {
+            if (batch.blends != isBlending_) setBlending(batch.blends);
             const int kind = batch.texture->isLayered() ? 1 : 0;
             if (programs_[kind] != inUse) glUseProgram(inUse = programs_[kind]);
             batch.texture->bind(batch.level == kMixed ? std::nullopt : std::optional(batch.level));
@@ -255,6 +260,7 @@ void Renderer::execute() {
             ++drawCalls_;
         }
     }
+    setBlending(true);
     // What a texture holds now, after its pixels came and anything drawn into it.
     for (Batch& batch : batches_) {
         if (batch.texture) batch.stamp = batch.texture->stamp();
@@ -289,7 +295,18 @@ void Renderer::prepareGl() {
     describe(3, 2, GL_SHORT, false, offsetof(Vertex, layer));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    isBlending_ = true;
     isGlPrepared_ = true;
+}
+
+// Whatever else draws with GL finds it blending, as it always has.
+void Renderer::setBlending(bool blends) {
+    if (blends) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    isBlending_ = blends;
 }
 
 }  // namespace engine

@@ -84,6 +84,7 @@ private:
         Texture* texture = nullptr;
         int level = 0;            ///< Of all its quads, or kMixed.
         std::uint64_t stamp = 0;  ///< The texture's, as it was drawn.
+        bool blends = true;       ///< Or covers what lies under it, as all its quads are opaque.
         int firstVertex = 0;
         int vertexCount = 0;
         std::variant<std::monostate, Pass, Clip, std::function<void()>> command;
@@ -98,6 +99,7 @@ private:
     bool isShown() const;
     void execute();
     void prepareGl();
+    void setBlending(bool blends);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
@@ -109,6 +111,7 @@ private:
     static constexpr int kMixed = -1;
 
     int drawCalls_ = 0;
+    bool isBlending_ = false;
     std::array<unsigned, 2> programs_{};  ///< For single pictures and for layers.
     std::array<int, 2> coarserUniforms_{-1, -1};
     bool isGlPrepared_ = false;

@@ -232,7 +232,7 @@ std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
 
 const std::shared_ptr<Texture>& Texture::white() {
     static const auto& texture = *new std::shared_ptr<Texture>(std::make_shared<Texture>(PixelSize{1, 1}, [] {
-        return Image{{1, 1}, {255, 255, 255, 255}};
+        return Image{{1, 1}, {255, 255, 255, 255}, {{0, 0}, {1, 1}}, true};
     }));
     return texture;
 }
@@ -306,7 +306,8 @@ Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixel
 
 Texture::Pixels Texture::ofPicture(Image image) {
     const Rect inked = image.inked;
-    return {{mipmapsOf(std::move(image))}, {inked}};
+    const bool isOpaque = image.isOpaque;
+    return {{mipmapsOf(std::move(image))}, {inked}, isOpaque};
 }
 
 Texture::Texture(std::shared_ptr<Texture> sheet, int place)
@@ -388,6 +389,7 @@ void Texture::prepareLevels(Pixels pixels) {
     for (const Image& image : pixels.layers.front()) levels.push_back(image.size);
     if (name_ == 0 || levels != levels_) allocate(levels, std::max(places_, 1));
     inked_ = pixels.inked;
+    isOpaque_ = pixels.isOpaque;
     if (source_) {
         waiting_ = std::move(pixels);
         waitingLayer_ = waitingLevel_ = waitingRow_ = 0;

@@ -47,6 +47,8 @@ public:
     Vec2 size() const { return Vec2(pixels_.width, pixels_.height) / kPixelsPerUnit; }
     /// The share outside which all is transparent, as far as that is known yet.
     const Rect& inked() const;
+    /// Whether every pixel of it is opaque, as far as that is known yet.
+    bool isOpaque() const { return isOpaque_; }
     /// The file that the pixels come from: a picture, or the sheet of a sheet's texture; empty for a text or a target.
     const std::string& picture() const { return picture_; }
 
@@ -80,6 +82,7 @@ private:
     struct Pixels {
         std::vector<std::vector<Image>> layers;
         std::vector<Rect> inked;
+        bool isOpaque = false;
     };
     using Source = std::function<Pixels(Detail)>;
 
@@ -118,6 +121,7 @@ private:
     int waitingRow_ = 0;
     Detail detail_ = Detail::Full;  ///< Of what is being decoded, or else of what GL has.
     std::vector<Rect> inked_{{{0, 0}, {1, 1}}};
+    bool isOpaque_ = false;
     std::vector<PixelSize> levels_;  ///< That GL has.
     unsigned name_ = 0;
     int shownLevel_ = -1;  ///< The one that GL is shown alone, or -1 for all.

@@ -1,15 +1,19 @@
 // What the game costs while nothing moves on the screen, in the real frame loop.
 
+#include <GLES3/gl3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "Classes/Chance.h"
 #include "Classes/Routes.h"
+#include "Classes/Setting.h"
 #include "desktop/StandInHost.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/storage/Assets.h"
@@ -27,6 +31,10 @@ constexpr float kBoardSettled = 6;
 constexpr float kMeasuredSeconds = 5;
 /// Of the first measurement, on the code before frames that change nothing were left undrawn.
 constexpr double kStillBoardBefore = 0.97;
+/// The water board has come in and waits for its first tap.
+constexpr float kWaterSettled = 4;
+/// The settings popup has grown to its size.
+constexpr float kPopupSettled = 2;
 
 double cpuSeconds() {
     rusage usage{};
@@ -45,8 +53,17 @@ void arrangeLargestBoard() {
     });
 }
 
+/// A real window costs more than GL's work alone: its picture is copied to the display at every present. So the game
+/// plays in one, on a virtual display of its own, where that can be had.
+bool hasVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
 Reading cpuAtRest(benchmark::State& state, const char* place) {
-    const std::string command = format("exec /proc/%d/exe %s %s", getpid(), kAtRestOption, place);
+    static const bool isInWindow = hasVirtualDisplay();
+    const std::string game = format("/proc/%d/exe %s %s", getpid(), kAtRestOption, place);
+    const std::string command =
+        isInWindow ? "SDL_VIDEODRIVER=x11 exec xvfb-run -a -s '-screen 0 1280x1200x24' " + game : "exec " + game;
     std::vector<double> shares;
     for (auto _ : state) {
         const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
@@ -54,8 +71,27 @@ Reading cpuAtRest(benchmark::State& state, const char* place) {
         if (!output || std::fscanf(output.get(), "%lf", &share) != 1) throw std::runtime_error("the game did not rest");
         shares.push_back(share);
     }
-    return {median(shares), format("CPU seconds a second, over %.0f s in the real frame loop at %dx%d",
-                                   kMeasuredSeconds, kWindow.width, kWindow.height)};
+    return {median(shares), format("CPU seconds a second, over %.0f s in the real frame loop at %dx%d, %s",
+                                   kMeasuredSeconds, kWindow.width, kWindow.height,
+                                   isInWindow ? "in a window on a virtual display"
+                                              : "with no display, each frame finished as a window would show it")};
+}
+
+/// The frame loop's own pacing, but with GL made to finish each frame that it presented. Without a display SDL
+/// presents nothing, so GL would otherwise leave much of the filling undone, which a window never does.
+void runPresenting(FrameLoop& loop, const bool& isStopped) {
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    auto due = previous;
+    while (!isStopped && !Director::get().hasEnded()) {
+        const auto now = Clock::now();
+        loop.step(std::chrono::duration<double>(now - previous).count());
+        glFinish();
+        previous = now;
+        const auto pause = std::chrono::duration<double>(Director::get().frameInterval());
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(pause), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
 }
 
 }  // namespace
@@ -67,13 +103,25 @@ void playAtRest(const std::string& place) {
     Host::install(std::make_shared<desktop::StandInHost>(loop.overlay()));
     loop.launch();
 
-    const bool isBoard = place == "tilepair";
-    if (isBoard) arrangeLargestBoard();
     Node& clock = loop.overlay();
+    float settled = kMenuSettled;
+    if (place == "tilepair") {
+        arrangeLargestBoard();
+        clock.scheduleOnce("open", kMenuSettled, [] { openTilePair(); });
+        settled += kBoardSettled;
+    } else if (place == "water") {
+        stored::waterTutorialDone.set(true);
+        clock.scheduleOnce("open", kMenuSettled, [] { openWaterSort(); });
+        settled += kWaterSettled;
+    } else if (place == "popup") {
+        clock.scheduleOnce("open", kMenuSettled, [] { Setting::openOver(Director::get().scene()); });
+        settled += kPopupSettled;
+    } else if (place != "menu") {
+        throw std::runtime_error("there is no place called " + place);
+    }
     double start = 0;
     auto startTime = std::chrono::steady_clock::now();
-    if (isBoard) clock.scheduleOnce("open", kMenuSettled, [] { openTilePair(); });
-    const float settled = kMenuSettled + (isBoard ? kBoardSettled : 0);
+    bool isStopped = false;
     clock.scheduleOnce("start", settled, [&] {
         start = cpuSeconds();
         startTime = std::chrono::steady_clock::now();
@@ -81,9 +129,9 @@ void playAtRest(const std::string& place) {
     clock.scheduleOnce("end", settled + kMeasuredSeconds, [&] {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime;
         std::cout << (cpuSeconds() - start) / elapsed.count() << std::endl;
-        FrameLoop::stop();
+        isStopped = true;
     });
-    loop.run();
+    runPresenting(loop, isStopped);
     std::filesystem::remove_all(dataFolder);
 }
 
@@ -91,6 +139,9 @@ void addAtRestFigures() {
     add({"at_rest/still_board", "s", kStillBoardBefore / 10, 3,
          [](benchmark::State& state) { return cpuAtRest(state, "tilepair"); }});
     add({"at_rest/menu", "s", kNoTarget, 3, [](benchmark::State& state) { return cpuAtRest(state, "menu"); }});
+    add({"at_rest/water_board", "s", kNoTarget, 3, [](benchmark::State& state) { return cpuAtRest(state, "water"); }});
+    add({"at_rest/settings_popup", "s", kNoTarget, 3,
+         [](benchmark::State& state) { return cpuAtRest(state, "popup"); }});
 }
 
 }  // namespace brisquel::bench

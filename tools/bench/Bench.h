@@ -46,7 +46,8 @@ void addAtRestFigures();
 /// With this as its only argument the program starts as the game does, draws one frame, prints a line and ends.
 inline constexpr const char* kFirstFrameOption = "--first-frame";
 void launchToFirstFrame();
-/// With this and a place, "menu" or "tilepair", it plays there in real time and prints the CPU seconds a second.
+/// With this and a place, "menu", "popup" (the settings over the menu), "water" (a board before its first tap) or
+/// "tilepair" (the largest board), it plays there in real time and prints the CPU seconds a second.
 inline constexpr const char* kAtRestOption = "--at-rest";
 void playAtRest(const std::string& place);
 

@@ -77,10 +77,12 @@ Reading wholeFrame(benchmark::State& state) {
     return {board / bare, format("%.2f ms in %d draw calls against %.2f ms", board, renderer.drawCalls(), bare)};
 }
 
-/// The fullest board, drawn without advancing: by us, by SDL in the same batches, and the parts of its fill limit.
+/// The fullest board, drawn without advancing: by us, by SDL from its files and from an atlas, and the parts of its
+/// fill limit.
 struct BoardFrame {
     double ours = 0;
-    double sdl = 0;
+    double sdlFiles = 0;
+    double sdlAtlas = 0;
     double clear = 0;       ///< A frame that only clears.
     double background = 0;  ///< A frame of the background alone.
     double unfilled = 0;    ///< Ours with nothing filled.
@@ -96,7 +98,8 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     Renderer& renderer = Director::get().renderer();
     drawUntilLoaded(target);
     BoardFrame frame{.cover = screensCovered(renderer.lastDrawn()), .drawCalls = renderer.drawCalls()};
-    SdlFrame sdl(size, renderer.lastDrawn());
+    SdlFrame sdlFiles(size, renderer.lastDrawn(), SdlFrame::Pictures::Files);
+    SdlFrame sdlAtlas(size, renderer.lastDrawn(), SdlFrame::Pictures::Atlas);
 
     const auto drawBackground = backgroundAlone(player, target);
     drawBackground();
@@ -106,22 +109,25 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
         renderer.flush();
         glFinish();
     };
-    sdl.timeFrame();
+    sdlFiles.timeFrame();
+    sdlAtlas.timeFrame();
 
-    // The four take turns, so that whatever else the machine does falls on all alike.
-    std::vector<double> ours, theirs, clears, backgrounds, unfilled;
+    // They take turns, so that whatever else the machine does falls on all alike.
+    std::vector<double> ours, fromFiles, fromAtlas, clears, backgrounds, unfilled;
     for (auto _ : state) {
         ours.push_back(timeOf([&] { drawFrame(target); }));
         unfilled.push_back(timeOf([&] {
             drawFrameUnfilled(target);
             glFinish();
         }));
-        theirs.push_back(sdl.timeFrame());
+        fromFiles.push_back(sdlFiles.timeFrame());
+        fromAtlas.push_back(sdlAtlas.timeFrame());
         clears.push_back(timeOf(clear));
         backgrounds.push_back(timeOf(drawBackground));
     }
     frame.ours = median(ours);
-    frame.sdl = median(theirs);
+    frame.sdlFiles = median(fromFiles);
+    frame.sdlAtlas = median(fromAtlas);
     frame.clear = median(clears);
     frame.background = median(backgrounds);
     frame.unfilled = median(unfilled);
@@ -140,10 +146,17 @@ const BoardFrame& boardFrame(benchmark::State& state, PixelSize size) {
     return frames[size.height] = timeBoard(state, size);
 }
 
-Reading overSdl(benchmark::State& state, PixelSize size) {
+Reading overSdlFiles(benchmark::State& state, PixelSize size) {
     const BoardFrame& frame = boardFrame(state, size);
-    return {frame.ours / frame.sdl,
-            format("%.2f ms against SDL's %.2f ms, in %d draw calls", frame.ours, frame.sdl, frame.drawCalls)};
+    return {frame.ours / frame.sdlFiles, format("%.2f ms against SDL's %.2f ms from the files, in %d draw calls",
+                                                frame.ours, frame.sdlFiles, frame.drawCalls)};
+}
+
+Reading overSdlAtlas(benchmark::State& state, PixelSize size) {
+    const BoardFrame& frame = boardFrame(state, size);
+    return {frame.ours / frame.sdlAtlas,
+            format("%.2f ms against SDL's %.2f ms from one atlas of the pictures drawn, in %d draw calls", frame.ours,
+                   frame.sdlAtlas, frame.drawCalls)};
 }
 
 Reading overFillLimit(benchmark::State& state, PixelSize size) {
@@ -162,7 +175,10 @@ void addFrameFigures() {
     add({"220_tiles/frame_over_background", "x", 4, kFrames, wholeFrame});
     for (const PixelSize size : {kWindow, kTallPhone}) {
         const std::string name = format("220_tiles/%dx%d/", size.width, size.height);
-        add({name + "over_sdl", "x", 0.9, kBoardFrames, [=](benchmark::State& state) { return overSdl(state, size); }});
+        add({name + "over_sdl_files", "x", kNoTarget, kBoardFrames,
+             [=](benchmark::State& state) { return overSdlFiles(state, size); }});
+        add({name + "over_sdl_atlas", "x", 0.9, kBoardFrames,
+             [=](benchmark::State& state) { return overSdlAtlas(state, size); }});
         add({name + "over_fill_limit", "x", 1.2, kBoardFrames,
              [=](benchmark::State& state) { return overFillLimit(state, size); }});
     }

@@ -4,20 +4,57 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/storage/Assets.h"
 
 namespace brisquel::bench {
 namespace {
 
-/// The straight colour that SDL blends with, from our premultiplied one.
-SDL_Color straightColour(const std::array<std::uint8_t, 4>& colour) {
-    const int alpha = colour[3];
-    const auto straight = [&](int channel) {
-        return static_cast<Uint8>(alpha == 0 ? 0 : std::min(255, (colour[channel] * 255 + alpha / 2) / alpha));
-    };
-    return {straight(0), straight(1), straight(2), static_cast<Uint8>(alpha)};
+/// How we blend, which SDL is told as a blend mode of its own.
+SDL_BlendMode premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// The detail that we uploaded a texture in.
+Detail detailOf(const Texture& texture) {
+    return texture.levelsLacking() > 0 ? Detail::Half : Detail::Full;
+}
+
+/// A picture, or a sheet's bands one under the other, in that detail.
+Image wholeOf(const std::vector<std::string>& files, Detail detail) {
+    std::vector<Image> bands;
+    PixelSize size;
+    for (const std::string& file : files) {
+        Image band = Image::load(file, detail);
+        if (band.bytes.empty()) throw std::runtime_error("cannot load " + file);
+        size = {std::max(size.width, band.size.width), size.height + band.size.height};
+        bands.push_back(std::move(band));
+    }
+    if (bands.size() == 1) return std::move(bands.front());
+    Image whole{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    std::size_t at = 0;
+    for (const Image& band : bands) {
+        for (int row = 0; row < band.size.height; ++row) {
+            const auto from = band.bytes.begin() + std::ptrdiff_t{4} * band.size.width * row;
+            std::copy(from, from + std::ptrdiff_t{4} * band.size.width, whole.bytes.begin() + at);
+            at += std::size_t{4} * size.width;
+        }
+    }
+    return whole;
+}
+
+SDL_Texture* textureOfImage(SDL_Renderer* renderer, const Image& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.size.width, image.size.height);
+    if (!texture) throw std::runtime_error(std::string("SDL cannot make a texture: ") + SDL_GetError());
+    SDL_UpdateTexture(texture, nullptr, image.bytes.data(), 4 * image.size.width);
+    SDL_SetTextureBlendMode(texture, premultiplied());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
 }
 
 /// Cuts a polygon to the half-plane where `inside` holds, along the line where `crossing` finds the point.
@@ -66,7 +103,14 @@ struct SdlFrame::Run {
     std::vector<SDL_Vertex> vertices;
 };
 
-SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches)
+/// A picture in the atlas, and where it lies there.
+struct SdlFrame::Piece {
+    Image image;
+    int x = 0;
+    int y = 0;
+};
+
+SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches, Pictures pictures)
     : ourWindow_(SDL_GL_GetCurrentWindow()), ourContext_(SDL_GL_GetCurrentContext()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -79,15 +123,65 @@ SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batc
         throw std::runtime_error(std::string("no SDL renderer on OpenGL ES 2: ") + SDL_GetError());
     }
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    SDL_SetRenderDrawBlendMode(renderer_, premultiplied());
+    // For the atlas: the pieces, one for each picture drawn, and the vertices that show each, with their texel there.
+    std::vector<Piece> pieces;
+    std::map<std::pair<std::string, int>, std::size_t> pieceOfPicture;
+    std::map<std::string, Image> wholes;
+    struct OnPiece {
+        std::size_t run, vertex, piece;
+        Vec2 texel;
+    };
+    std::vector<OnPiece> onPieces;
     for (const auto& [texture, vertices] : batches) {
-        Run& run = runs_.emplace_back(Run{texture->picture().empty() ? nullptr : textureOf(texture->files())});
+        const bool hasFile = !texture->picture().empty();
+        const bool isInAtlas = hasFile && pictures == Pictures::Atlas;
+        SDL_Texture* drawn = hasFile && !isInAtlas ? textureOf(texture->files(), detailOf(*texture)) : nullptr;
+        // SDL draws one batch from runs of one texture.
+        if (runs_.empty() || runs_.back().texture != drawn || isInAtlasRun_.back() != isInAtlas) {
+            runs_.push_back({drawn});
+            isInAtlasRun_.push_back(isInAtlas);
+        }
+        Run& run = runs_.back();
         for (const Renderer::Vertex& vertex : vertices) {
             // A picture of a sheet comes from its place in the sheet's file.
             const Rect place = texture->shareOfFile(static_cast<int>(vertex.layer));
+            if (isInAtlas) {
+                const auto [entry, isNew] =
+                    pieceOfPicture.try_emplace({texture->files().front(), int(vertex.layer)}, pieces.size());
+                if (isNew) {
+                    Image& whole = wholes[texture->files().front()];
+                    if (whole.bytes.empty()) whole = wholeOf(texture->files(), detailOf(*texture));
+                    const auto pixelsOf = [](float share, int pixels) {
+                        return static_cast<int>(std::lround(share * pixels));
+                    };
+                    const int x = pixelsOf(place.origin.x, whole.size.width);
+                    const int y = pixelsOf(place.origin.y, whole.size.height);
+                    const PixelSize piece{std::max(pixelsOf(place.size.x, whole.size.width), 1),
+                                          std::max(pixelsOf(place.size.y, whole.size.height), 1)};
+                    pieces.push_back({whole.size == piece ? whole : whole.part(x, y, piece)});
+                }
+                onPieces.push_back({runs_.size() - 1, run.vertices.size(), entry->second, vertex.texel});
+            }
             run.vertices.push_back(
                 {{(vertex.position.x + 1) / 2 * size.width, (1 - vertex.position.y) / 2 * size.height},
-                 straightColour(vertex.colour),
+                 {vertex.colour[0], vertex.colour[1], vertex.colour[2], vertex.colour[3]},
                  {place.origin.x + vertex.texel.x * place.size.x, place.origin.y + vertex.texel.y * place.size.y}});
+        }
+    }
+    if (!pieces.empty()) {
+        SDL_Texture* atlas = atlasOf(pieces);
+        for (std::size_t index = 0; index < runs_.size(); ++index) {
+            if (isInAtlasRun_[index]) runs_[index].texture = atlas;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(atlas, nullptr, nullptr, &width, &height);
+        for (const OnPiece& each : onPieces) {
+            const Piece& piece = pieces[each.piece];
+            runs_[each.run].vertices[each.vertex].tex_coord = {
+                (piece.x + each.texel.x * piece.image.size.width) / width,
+                (piece.y + each.texel.y * piece.image.size.height) / height};
         }
     }
     restoreOurContext();
@@ -119,33 +213,49 @@ double SdlFrame::timeFrame() {
     return time;
 }
 
-SDL_Texture* SdlFrame::textureOf(const std::vector<std::string>& files) {
+SDL_Texture* SdlFrame::textureOf(const std::vector<std::string>& files, Detail detail) {
     auto [entry, isNew] = textures_.try_emplace(files.front());
-    if (!isNew) return entry->second;
-    // A sheet's files are bands of one picture.
-    std::vector<SDL_Surface*> bands;
-    int width = 0;
-    int height = 0;
-    for (const std::string& file : files) {
-        SDL_Surface* loaded = IMG_Load(assetPath(file).c_str());
-        SDL_Surface* band = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        SDL_FreeSurface(loaded);
-        if (!band) throw std::runtime_error("SDL cannot load " + file + ": " + IMG_GetError());
-        bands.push_back(band);
-        width = std::max(width, band->w);
-        height += band->h;
-    }
-    entry->second = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    int top = 0;
-    for (SDL_Surface* band : bands) {
-        const SDL_Rect place{0, top, band->w, band->h};
-        SDL_UpdateTexture(entry->second, &place, band->pixels, band->pitch);
-        top += band->h;
-        SDL_FreeSurface(band);
-    }
-    SDL_SetTextureBlendMode(entry->second, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry->second, SDL_ScaleModeLinear);
+    if (isNew) entry->second = textureOfImage(renderer_, wholeOf(files, detail));
     return entry->second;
+}
+
+SDL_Texture* SdlFrame::atlasOf(std::vector<Piece>& pieces) {
+    // On shelves, the tallest first, with a gap that no filter reaches across.
+    constexpr int kGap = 2;
+    std::vector<Piece*> byHeight;
+    int width = 2048;
+    for (Piece& piece : pieces) {
+        byHeight.push_back(&piece);
+        width = std::max(width, piece.image.size.width);
+    }
+    std::ranges::sort(byHeight, std::greater{}, [](const Piece* piece) { return piece->image.size.height; });
+    int x = 0;
+    int shelf = 0;
+    int shelfHeight = 0;
+    for (Piece* piece : byHeight) {
+        if (x + piece->image.size.width > width) {
+            shelf += shelfHeight + kGap;
+            x = shelfHeight = 0;
+        }
+        piece->x = x;
+        piece->y = shelf;
+        x += piece->image.size.width + kGap;
+        shelfHeight = std::max(shelfHeight, piece->image.size.height);
+    }
+    Image atlas{{width, shelf + shelfHeight}, {}};
+    atlas.bytes.resize(std::size_t{4} * atlas.size.width * atlas.size.height);
+    for (const Piece* piece : byHeight) {
+        const PixelSize size = piece->image.size;
+        for (int row = 0; row < size.height; ++row) {
+            const auto from = piece->image.bytes.begin() + std::ptrdiff_t{4} * size.width * row;
+            std::copy(from, from + std::ptrdiff_t{4} * size.width,
+                      atlas.bytes.begin() +
+                          std::ptrdiff_t{4} * (std::ptrdiff_t{atlas.size.width} * (piece->y + row) + piece->x));
+        }
+    }
+    SDL_Texture* texture = textureOfImage(renderer_, atlas);
+    textures_.emplace("", texture);
+    return texture;
 }
 
 void SdlFrame::restoreOurContext() {

@@ -12,13 +12,19 @@ struct SDL_Window;
 
 namespace brisquel::bench {
 
-/// SDL's own renderer, on its OpenGL ES 2 back end, drawing the triangles of one of our frames in the same batches,
-/// with textures that it loads from the same picture files (a sheet's bands into one). A picture that no file holds (a
-/// text, a target) is drawn as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a
-/// context of its own.
+/// SDL's own renderer, on its OpenGL ES 2 back end, drawing the triangles of one of our frames in the same order, with
+/// the pictures in the detail that we uploaded them in, blended as premultiplied. A picture that no file holds (a text,
+/// a target) is drawn as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a context
+/// of its own.
 class SdlFrame {
 public:
-    SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches);
+    /// Where SDL's textures come from.
+    enum class Pictures {
+        Files,  ///< A texture for each of our textures: a file, or a sheet's bands in one.
+        Atlas,  ///< One texture that holds the pictures drawn, and none that are not, which SDL draws in one batch.
+    };
+
+    SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches, Pictures pictures);
     SdlFrame(const SdlFrame&) = delete;
     SdlFrame& operator=(const SdlFrame&) = delete;
     ~SdlFrame();
@@ -28,8 +34,10 @@ public:
 
 private:
     struct Run;
+    struct Piece;
 
-    SDL_Texture* textureOf(const std::vector<std::string>& files);
+    SDL_Texture* textureOf(const std::vector<std::string>& files, Detail detail);
+    SDL_Texture* atlasOf(std::vector<Piece>& pieces);
     void restoreOurContext();
 
     SDL_Window* ourWindow_ = nullptr;
@@ -39,6 +47,7 @@ private:
     SDL_Texture* target_ = nullptr;
     std::map<std::string, SDL_Texture*> textures_;
     std::vector<Run> runs_;
+    std::vector<bool> isInAtlasRun_;
 };
 
 /// The share of a screen that the triangles cover, after cutting them to the screen: what the rasteriser fills.

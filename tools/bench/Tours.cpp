@@ -87,9 +87,12 @@ public:
 
     void shoot(const std::string& name) override {
         makeFrame();
-        for (Readings* readings : {&playTimes, &megabytes, &drawCalls}) {
-            for (auto each = readings->rbegin(); each != readings->rend() && each->remark.empty(); ++each) {
-                each->remark = "before " + name;
+        for (auto& [readings, named] :
+             {std::pair{&playTimes, &namedPlayTimes_}, std::pair{&megabytes, &namedMegabytes_},
+              std::pair{&drawCalls, &namedDrawCalls_}}) {
+            for (auto each = readings->begin() + std::exchange(*named, readings->size()); each != readings->end();
+                 ++each) {
+                each->remark += (each->remark.empty() ? "before " : ", before ") + name;
             }
         }
     }
@@ -103,9 +106,16 @@ private:
     void frameMade(double milliseconds) override {
         const Director& director = Director::get();
         milliseconds += timeOf([this] { drawFrameUnfilled(target_); });
-        if (scene_.lock().get() == director.scene()) playTimes.push_back({milliseconds});
-        scene_ = director.scene()->weak_from_this();
         const double textures = (Texture::bytesInUse() - ownBytes_) / kMegabyte;
+        if (scene_.lock().get() == director.scene()) {
+            // What the frame did, for the slowest to tell.
+            const double claimed = textures - textures_;
+            playTimes.push_back({milliseconds, format("%d draw calls, textures %+.1f MB to %.1f MB%s",
+                                                      Director::get().renderer().drawCalls(), claimed, textures,
+                                                      director.isChangingScene() ? " in a cross-fade" : "")});
+        }
+        textures_ = textures;
+        scene_ = director.scene()->weak_from_this();
         if (director.isChangingScene()) {
             mostWhileFading = std::max(mostWhileFading, textures);
         } else {
@@ -121,22 +131,28 @@ private:
     RenderTarget target_;
     std::size_t ownBytes_ = 0;
     std::weak_ptr<Node> scene_;
+    double textures_ = 0;  ///< Megabytes after the frame before.
+    std::size_t namedPlayTimes_ = 0;
+    std::size_t namedMegabytes_ = 0;
+    std::size_t namedDrawCalls_ = 0;
 };
 
 /// Walks once for each iteration, all alike, and returns the reading whose median over the walks is the largest.
-/// The remark gives the highest single reading too.
+/// The remark gives the median of all readings, and the highest single one too.
 Reading worstOf(benchmark::State& state, const char* what, const std::function<Readings()>& walk) {
     std::vector<Readings> walks;
     for (auto _ : state) walks.push_back(walk());
     Reading worst;
     double highest = 0;
+    std::vector<double> all;
     for (std::size_t index = 0; index < walks.front().size(); ++index) {
         std::vector<double> values;
         for (const Readings& each : walks) values.push_back(each.at(index).value);
         highest = std::max(highest, std::ranges::max(values));
+        all.insert(all.end(), values.begin(), values.end());
         if (median(values) > worst.value) worst = {median(values), walks.front()[index].remark};
     }
-    worst.remark += format(", of %zu %s", walks.front().size(), what);
+    worst.remark += format(", of %zu %s of median %.1f", walks.front().size(), what, all.empty() ? 0 : median(all));
     if (walks.size() > 1) worst.remark += format("; once %.1f", highest);
     return worst;
 }

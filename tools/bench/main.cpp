@@ -51,7 +51,8 @@ void measureAll() {
 
 int main(int argc, char** argv) {
     using namespace brisquel::bench;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A display chosen by the caller is kept, to measure in a real window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     try {
         if (argc == 2 && argv[1] == std::string_view(kFirstFrameOption)) {
