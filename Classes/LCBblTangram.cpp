@@ -6,7 +6,7 @@
 namespace brisquel {
 namespace {
 
-constexpr int kConfettiZ = 1000;
+constexpr int kSparkleZ = 1000;
 
 Action growIn(float delay) {
     return sequence(wait(delay), scaleTo(0.1f, 1));
@@ -28,7 +28,7 @@ bool LCBblTangram::init() {
     buildChestBar(chestProgress);
     buildButtons(chestProgress.isFull());
     playEffect("level_complete.mp3");
-    addConfetti(this, kConfettiZ);
+    addSparkle(this, kSparkleZ);
     listenForTouches();
     return true;
 }
