@@ -105,15 +105,16 @@ Emitter tubeFizz(int slots) {
             .fadeOut = 0.4};
 }
 
-/// Born above the top edge of the tallest screen, and sparse enough to play through.
+/// Sparse enough to play through. Its node stands 50 above the middle of the top bar, whose lower edge lies 66 below
+/// that middle: the flakes are born just under the bar, so that none falls over the counts on it.
 Emitter snowfall() {
     return {.texture = "particle_snow.png",
             .colors = {kWhite, kWhite, kSnow.base, kBlue.light},
             .count = 14,
             .duration = kEndless,
             .life = {5.5, 0.5},
-            .origin = {0, 110},
-            .spread = {450, 0},
+            .origin = {0, -145},
+            .spread = {450, 4},
             .angle = {270, 10},
             .speed = {320, 80},
             .startSize = 32,
