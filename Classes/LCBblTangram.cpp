@@ -6,7 +6,7 @@
 namespace brisquel {
 namespace {
 
-constexpr int kConfettiZ = 1000;
+constexpr int kSparkleZ = 1000;
 constexpr ChestPrize kChestHints{&stored::hints, 1};
 
 Action growIn(float delay) {
@@ -32,7 +32,7 @@ bool LCBblTangram::init() {
     buildChestBar(chestProgress);
     buildButtons(chestProgress.isFull());
     playEffect("level_complete.mp3");
-    addConfetti(this, kConfettiZ);
+    addSparkle(this, kSparkleZ);
     listenForTouches();
     return true;
 }

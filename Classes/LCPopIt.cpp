@@ -17,7 +17,7 @@ bool LCPopIt::init() {
     enter(addLabel(this, "KEEP PLAYING!!!", 45, {kCentre.x, 390}), stampIn(0.9f));
     keepPlayingButton =
         enter(addSprite(this, "pop_it_btn.png", {kCentre.x, 200}), sequence(stampIn(1.3f), pulse(0.95f, 1)));
-    addConfetti(this);
+    addSparkle(this);
     listenForTouches();
     lockInput(1.8f, &LCPopIt::keyBackStart);
     return true;

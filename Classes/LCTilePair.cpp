@@ -14,7 +14,7 @@ constexpr Color kGrey{73, 73, 73};
 
 constexpr int kGemCounterZ = 160;
 constexpr int kPackZ = 200;
-constexpr int kConfettiZ = 1000;
+constexpr int kSparkleZ = 1000;
 constexpr int kFlyingGemZ = 1001;
 /// A new picture's ring turns behind it.
 constexpr int kRingZ = -1;
@@ -53,7 +53,7 @@ bool LCTilePair::init() {
     buildChestBar(buildPanel());
     buildButtons();
     for (Sprite*& gem : flyingGems) gem = addSprite(this, "gems_collect_animation.png", parkingSpot(), kFlyingGemZ);
-    addConfetti(this, kConfettiZ);
+    addSparkle(this, kSparkleZ);
     offerWhatIsDue();
     listenForTouches();
     lockInput(1.0f, &LCTilePair::keyBackStart);

@@ -23,7 +23,7 @@ bool LCTrade::init() {
     bonusBar.build(this, {384, 420});
     buildButtons();
     exits.build(this, 670, 1.9f);
-    addConfetti(this);
+    addSparkle(this);
     coins.build(this, "coin_partical.png", kFlyingCoins, kCoinZ);
     posCheck();
     listenForTouches();

@@ -41,7 +41,7 @@ bool LCWtrSort::init() {
     buildGauge(earnsTube);
     nextButton = enter(addSprite(this, "lc_next_btn.png", {384, 255}), sequence(stampIn(0.6f), pulse(0.95f, 1)));
     purse.addPlate(this);
-    addConfetti(this);
+    addSparkle(this);
     purse.posCheck({{184, 450}, {400, 350}});
     listenForTouches();
     lockInput(1.0f, &LCWtrSort::keyBackStart);

@@ -49,7 +49,7 @@ Particles* addStoppedParticles(Node* parent, const std::string& file, Vec2 posit
     return particles;
 }
 
-void addConfetti(Node* overlay, int zOrder) {
+void addSparkle(Node* overlay, int zOrder) {
     addStoppedParticles(overlay, "full_particle.plist", kCentre, zOrder)->restart();
 }
 

@@ -33,8 +33,8 @@ Label* addLabel(Node* parent, const std::string& text, const TextStyle& style, V
 Label* addLabel(Node* parent, const std::string& text, float size, Vec2 position, Color color = kWhite);
 /// Adds a particle effect that waits for its `restart`.
 Particles* addStoppedParticles(Node* parent, const std::string& file, Vec2 position, int zOrder = 0);
-/// Adds the confetti of a result overlay.
-void addConfetti(Node* overlay, int zOrder = 0);
+/// Adds the twinkles of an overlay that ends a round.
+void addSparkle(Node* overlay, int zOrder = 0);
 /// Adds the dark sheet that covers the whole screen.
 Sprite* addDimmer(Node* parent, int zOrder = 0);
 /// Adds the button that leads to the pop-it game, against the right edge of the screen.

@@ -12,7 +12,7 @@ bool TradeRejct::init() {
     enter(addSprite(this, "tr_emoji.png", {384, 570}), stampIn(0.3f));
     nextButton = enter(addSprite(this, "tr_next_level_btn.png", {384, 230}), sequence(stampIn(0.9f), pulse(0.95f, 1)));
     exits.build(this, 710, 0.6f);
-    addConfetti(this);
+    addSparkle(this);
     listenForTouches();
     lockInput(1.8f, &TradeRejct::keyBackStart);
     return true;

@@ -46,6 +46,7 @@ std::string propertyList(const Emitter& emitter) {
     xml += real("startSize", emitter.startSize) + real("endSize", emitter.endSize);
     xml += real("sizeVariance", emitter.sizeVariance);
     xml += range("spin", emitter.spin) + real("fadeOut", emitter.fadeOut);
+    if (emitter.mirrored) xml += real("mirrored", 1);
     return xml + "</dict>\n</plist>\n";
 }
 

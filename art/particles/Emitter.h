@@ -46,6 +46,8 @@ struct Emitter {
     Range spin;
     /// The last fraction of its life, over which a particle fades.
     double fadeOut = 0;
+    /// Every other particle is born and flies as in a mirror held along the emitter's vertical axis.
+    bool mirrored = false;
 };
 
 /// The emitter as an XML property list, as the engine reads it.

@@ -15,23 +15,25 @@ std::vector<Color> rainbow(Color Tone::*shade) {
     return colors;
 }
 
-/// Thrown from the centre of a result overlay: it spreads at once and is gone within three seconds.
-Emitter confetti() {
-    return {.texture = "particle_confetti.png",
-            .colors = rainbow(&Tone::base),
+/// Twinkles rising in the side margins of every overlay that ends a round, happy or not, between the lowest buttons
+/// and the buttons at the sides, where no overlay has words. Its node stands at the window's centre.
+Emitter sparkle() {
+    return {.texture = "particle_spark.png",
+            .colors = rainbow(&Tone::light),
             .count = 170,
-            .duration = 0.25,
-            .life = {2.2, 0.5},
-            .spread = {60, 60},
-            .angle = {90, 60},
-            .speed = {1500, 900},
-            .gravity = {0, -1000},
-            .drag = 2.4,
-            .startSize = 32,
-            .endSize = 26,
-            .sizeVariance = 8,
-            .spin = {0, 480},
-            .fadeOut = 0.25};
+            .duration = 4.5,
+            .life = {1.3, 0.3},
+            .origin = {-346, -200},
+            .spread = {26, 130},
+            .angle = {90, 12},
+            .speed = {70, 35},
+            .drag = 0.8,
+            .startSize = 28,
+            .endSize = 8,
+            .sizeVariance = 6,
+            .spin = {0, 90},
+            .fadeOut = 0.5,
+            .mirrored = true};
 }
 
 /// Stars lighting up all over the screen.
@@ -103,15 +105,16 @@ Emitter tubeFizz(int slots) {
             .fadeOut = 0.4};
 }
 
-/// Born above the top edge of the tallest screen, and sparse enough to play through.
+/// Sparse enough to play through. Its node stands 50 above the middle of the top bar, whose lower edge lies 66 below
+/// that middle: the flakes are born just under the bar, so that none falls over the counts on it.
 Emitter snowfall() {
     return {.texture = "particle_snow.png",
             .colors = {kWhite, kWhite, kSnow.base, kBlue.light},
             .count = 14,
             .duration = kEndless,
             .life = {5.5, 0.5},
-            .origin = {0, 110},
-            .spread = {450, 0},
+            .origin = {0, -145},
+            .spread = {450, 4},
             .angle = {270, 10},
             .speed = {320, 80},
             .startSize = 32,
@@ -125,7 +128,7 @@ const Collection kEmitters([](Catalog& catalog) {
     const auto add = [&](const std::string& name, const Emitter& emitter) {
         catalog.written(name + ".plist", propertyList(emitter));
     };
-    add("full_particle", confetti());
+    add("full_particle", sparkle());
     add("PhaseCompleteParticle", starShower());
     add("ToolCompleteParticle", starBurst(260));  // Shown at half size.
     add("pzl_star_particle", starBurst(130));

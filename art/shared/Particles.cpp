@@ -18,7 +18,6 @@ const Collection kParticles([](Catalog& catalog) {
         catalog.centred("particle_" + name + ".png", {32, 32}, blur(0.35, drawing));
     };
     add("star", fill(roundedPolygon(starCorners({0, 1}, 16.5, 8), 3), shaded));
-    add("confetti", fill("M-13-7Q-6-11 0-7T13-7V7Q6 11 0 7T-13 7Z", shaded));
     add("snow", snowflake());
     add("spark", glow({}, 13) + sparkle({}, 15.5));
 });

@@ -41,6 +41,10 @@ const std::vector<Bar> kVerse = {
     {kC, "C5:4"},
 };
 
+/// In place of the verse's held last note the second time: the band plays on, and the tune climbs back to its first
+/// note, so that the loop runs straight on into its start.
+const Bar kTurnaround{kC, "C5:2 C5:.5 D5:.5 E5:.5 D5:.5"};
+
 const std::vector<Bar> kBridge = {
     {kF, "A5:1.5 G5:.5 F5 A5"},  //
     {kC, "G5:1.5 F5:.5 E5:2"},  {kDm, "F5:1.5 E5:.5 D5 F5"},
@@ -69,14 +73,6 @@ Signal accompaniment(const Chord& chord) {
                   {play(shaker, kBeat / 2, "- C8 - C8 - C8 - C8"), 0.14}});
 }
 
-/// The band rests on the last chord. The loop then joins in a breath, which also hides the short gap
-/// that a player which does not skip the encoder's padding leaves there.
-Signal ending(const Chord& chord) {
-    return mixed({{play(bass, kBeat, chord.root + ":3.5"), 0.42},
-                  {play(marimba, kBeat / 2, "- " + chord.low + " " + chord.middle + " " + chord.high + " G4"), 0.3},
-                  {heldChord(chord), 0.07}});
-}
-
 }  // namespace
 
 Signal music() {
@@ -92,8 +88,9 @@ Signal music() {
     for (const Section& section : form) {
         for (const Bar& bar : section.bars) {
             const bool isLast = &section == &form.back() && &bar == &section.bars.back();
-            add(mix, time, play(section.lead, kBeat, bar.melody), 0.7 * section.gain);
-            add(mix, time, isLast ? ending(bar.chord) : accompaniment(bar.chord));
+            const Bar& played = isLast ? kTurnaround : bar;
+            add(mix, time, play(section.lead, kBeat, played.melody), 0.7 * section.gain);
+            add(mix, time, accompaniment(played.chord));
             time += kBar;
         }
     }

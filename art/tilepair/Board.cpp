@@ -42,7 +42,8 @@ Svg frost() {
 
 void addTopRow(Catalog& catalog) {
     catalog.picture("p_up_panel.png", {580, 220}, topPanel({580, 220}));
-    addButton(catalog, "p_setting_btn.png", {96, 96}, {.tone = kOrange, .icon = Icon::kGear});
+    // Shown at nine tenths on the phone, and at least 88 across there.
+    addButton(catalog, "p_setting_btn.png", {100, 100}, {.tone = kOrange, .icon = Icon::kGear});
     catalog.centred("p_star.png", {48, 48}, star({}, 23));
     catalog.centred("timer_btn.png", {216, 76}, well({216, 76}, kPurple));
     catalog.centred("p_timer_icon.png", {76, 76}, ball({}, 37, kBlue) + icon({}, Icon::kClock, 54, kBlue.dark));

@@ -86,7 +86,8 @@ void addButtonRow(Catalog& catalog) {
                     fill(circle({}, 18.5), kWhite) + ball({}, 16, kRed) + text({0, -1}, "!", {26, kRed.dark}));
     catalog.centred("1b_hint_+3_icon.png", {190, 130},
                     button({}, {190, 130}, {.tone = kPink, .icon = Icon::kUndo, .caption = "+3"}));
-    catalog.centred("tap_to_s_tex_1.png", {300, 46}, text({0, -4}, "Tap to start", {38, kInk}));
+    // It lies between the top buttons and the caps of a three-row board on the phone, with room for its pulse.
+    catalog.centred("tap_to_s_tex_1.png", {300, 46}, text({0, -7}, "Tap to start", {32, kInk}));
 }
 
 /// A padlock over a video button; the taller the tube, the further apart.

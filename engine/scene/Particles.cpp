@@ -57,7 +57,8 @@ ParticleRecipe ParticleRecipe::load(const std::string& file) {
             .spin = number("spin"),
             .spinVariance = number("spinVariance"),
             .colors = coloursIn(valueOf(keys, "colors").child_value()),
-            .fadeOut = number("fadeOut")};
+            .fadeOut = number("fadeOut"),
+            .isMirrored = number("mirrored") != 0};
 }
 
 Particles::Particles(const std::string& file)
@@ -90,12 +91,14 @@ void Particles::emitDue(float seconds) {
     const bool isEndless = recipe_.duration < 0;
     isEmitting_ = isEndless || runTime_ < recipe_.duration;
     const double due = recipe_.count * (isEndless ? runTime_ : isEmitting_ ? runTime_ / recipe_.duration : 1);
-    for (; emitted_ < due; ++emitted_) particles_.push_back(born());
+    for (; emitted_ < due; ++emitted_) {
+        particles_.push_back(born(recipe_.isMirrored && static_cast<long>(emitted_) % 2 == 1));
+    }
 }
 
-Particles::Particle Particles::born() const {
+Particles::Particle Particles::born(bool isMirrored) const {
     const float direction = randomAround(recipe_.angle, recipe_.angleVariance) * kRadiansPerDegree;
-    return {
+    Particle particle{
         .emitterPosition = position(),
         .position = {randomAround(recipe_.origin.x, recipe_.spread.x),
                      randomAround(recipe_.origin.y, recipe_.spread.y)},
@@ -105,6 +108,13 @@ Particles::Particle Particles::born() const {
         .extraSize = randomAround(0, recipe_.sizeVariance),
         .life = randomAround(recipe_.life, recipe_.lifeVariance),
         .color = recipe_.colors[randomInt(0, static_cast<int>(recipe_.colors.size()) - 1)]};
+    if (isMirrored) {
+        particle.position.x = -particle.position.x;
+        particle.velocity.x = -particle.velocity.x;
+        particle.rotation = -particle.rotation;
+        particle.spin = -particle.spin;
+    }
+    return particle;
 }
 
 void Particles::draw(Renderer& renderer, const Affine& nodeToWindow) {

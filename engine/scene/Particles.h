@@ -24,6 +24,8 @@ struct ParticleRecipe {
     float spin = 0, spinVariance = 0;
     std::vector<Color> colors;  ///< Written as RRGGBB words; each particle takes one.
     float fadeOut = 0;          ///< The last share of its life, over which a particle fades.
+    /// Every other particle is born and flies as in a mirror held along the node's vertical axis.
+    bool isMirrored = false;
 };
 
 /// A particle effect. It starts when it is made. Particles in flight stay behind when the node is moved.
@@ -55,7 +57,7 @@ private:
     };
 
     void emitDue(float seconds);
-    Particle born() const;
+    Particle born(bool isMirrored) const;
 
     ParticleRecipe recipe_;
     std::shared_ptr<Texture> texture_;

@@ -64,6 +64,23 @@ std::map<std::string, Samples> decodeEffects() {
     return effects;
 }
 
+double decibels(Stretch samples) {
+    const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+    return 10 * std::log10(std::max(energy / static_cast<double>(samples.size()), 1e-20));
+}
+
+/// The longest stretch, in milliseconds, over which the level of each hundredth of a second lies below -40 dB.
+double longestHush(Stretch samples) {
+    constexpr std::size_t kWindow = kSecond / 100;
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t start = 0; start + kWindow <= samples.size(); start += kMillisecond) {
+        run = decibels(samples.subspan(start, kWindow)) < -40 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest == 0 ? 0 : static_cast<double>(longest - 1 + kWindow / kMillisecond);
+}
+
 /// The first `length` samples that the mixer puts out while it loops the music.
 Samples recordLoopingMusic(std::size_t length) {
     struct Tape {
@@ -144,6 +161,12 @@ TEST_F(Sounds, TheMusicLoopsWithoutGapOrJump) {
     EXPECT_GT(peak(before.last(5 * kMillisecond)), 0.001);
     EXPECT_GT(peak(after.first(5 * kMillisecond)), 0.1);
     EXPECT_NEAR(before.back(), after.front(), 0.01);
+    // The end leads into the start: no hush about the seam, and the band plays on at its level. The tune's own bar
+    // lines rise 12 to 15 dB into their struck downbeats; an end that fades rises far more.
+    const Stretch seam = Stretch(looped).subspan(once.size() - kSecond, 2 * kSecond);
+    EXPECT_LT(longestHush(seam), 10);
+    const double drop = decibels(after.first(kSecond / 5)) - decibels(before.last(kSecond / 5));
+    EXPECT_LT(drop, 10) << "the first fifth of a second against the last";
     for (std::size_t i = 0; i < kSecond; ++i) ASSERT_NEAR(after[i], before[i], 0.01) << "sample " << i;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "tests/engine/EngineTest.h"
 
 namespace brisquel {
@@ -188,12 +191,34 @@ TEST_F(NodeTest, ParticlesBurstOnceAndStayStoppedUntilRestarted) {
     wait(1);
     EXPECT_EQ(burst->particleCount(), 0);
     burst->restart();
-    wait(0.5);
+    wait(1);
     snapshot();
     EXPECT_GT(burst->particleCount(), 20);
     EXPECT_EQ(director.renderer().drawCalls(), 1);
     wait(10);
     EXPECT_EQ(burst->particleCount(), 0);
+}
+
+// Every overlay that ends a round shows this sparkle over its words and buttons, so it keeps to the side margins.
+TEST_F(NodeTest, TheOverlaySparkleTwinklesInBothSideMarginsAndNowhereElse) {
+    constexpr int kMargin = 80;
+    addStoppedParticles(scene.get(), "full_particle.plist", kCentre)->restart();
+    std::array<int, 3> lit{};  // Left margin, middle, right margin.
+    for (int moment = 0; moment < 8; ++moment) {
+        wait(0.5);
+        const Image image = snapshot();
+        for (int y = 0; y < image.size.height; ++y) {
+            for (int x = 0; x < image.size.width; ++x) {
+                const auto* pixel = &image.bytes[4 * (y * image.size.width + x)];
+                if (std::max({pixel[0], pixel[1], pixel[2]}) < 40) continue;
+                ++lit[x < kMargin ? 0 : x < image.size.width - kMargin ? 1 : 2];
+            }
+        }
+    }
+    EXPECT_EQ(lit[1], 0);
+    EXPECT_GT(lit[0], 1000);
+    EXPECT_GT(lit[2], 1000);
+    EXPECT_NEAR(lit[0], lit[2], (lit[0] + lit[2]) / 4);
 }
 
 TEST_F(NodeTest, AMissingOrBrokenAssetIsLoggedOnceAndYieldsAnEmptyNode) {
