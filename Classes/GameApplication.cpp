@@ -36,6 +36,8 @@ bool GameApplication::launchFinished() {
     NativeAdNetwork::getInstance()->AndroidRewardAdLoad();
     // A video's end comes in before any tap of the frame acts, so that a tap cannot throw it away.
     director.input().setBeforeEachEvent(takeInVideoEnds);
+    // And one that comes while the game is away is taken in there: the phone may kill the game before it comes back.
+    director.setWhilePaused(takeInVideoEnds);
     // Every popup starts with the dimmer, which takes no room once it is loaded.
     director.keepLoaded("bg_blank.png");
     director.runScene(SplaceScreen::createScene());

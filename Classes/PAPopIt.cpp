@@ -56,6 +56,7 @@ void PAPopIt::lvl() {
     boardDesign = board.design;
     bubbleCount = std::ssize(board.bubbles);
     popCount = 0;
+    coinsWon = 0;
     boardSprite = addSprite(this, pictureOf(boardDesign), {popit::kPictureX, popit::kPictureY}, kBoardZ);
 
     bubbles.clear();
@@ -127,19 +128,23 @@ void PAPopIt::payBonusIfDue(Vec2 point) {
     const int half = bubbleCount / 2;
     if (counter.plate->opacity() == kNoBonusPaid && popCount > half) {
         counter.plate->setOpacity(kFirstBonusPaid);
-        payBonus(1 + randomBelow(2), 0, point);
+        payBonus(1 + randomBelow(2), point);
     } else if (counter.plate->opacity() == kFirstBonusPaid && popCount > bubbleCount + half) {
         counter.plate->setOpacity(kSecondBonusPaid);
-        payBonus(2 + randomBelow(2), stored::coinsWon.get(), point);
+        payBonus(2 + randomBelow(2), point);
     }
 }
 
-void PAPopIt::payBonus(int multiplier, int wonBefore, Vec2 point) {
+// The overlay shows "gCoinWon", which counts this board's bonuses only: what another game or an earlier board left
+// there, or a bonus that the store refused, is not part of it.
+void PAPopIt::payBonus(int multiplier, Vec2 point) {
+    const int bonus = kBonusUnit * multiplier;
     const bool isStored = stored::together([&] {
-        stored::coins.add(kBonusUnit * multiplier);
-        stored::coinsWon.set(wonBefore + kBonusUnit * multiplier);
+        stored::coins.add(bonus);
+        stored::coinsWon.set(coinsWon + bonus);
     });
     if (!isStored) return;
+    coinsWon += bonus;
     addSprite(this, format("coin_bonus_%d.png", multiplier), point, kBonusZ)
         ->run(sequence(moveBy(0.5f, {0, 60}), fadeOut(0.5f), removeSelf()));
     posCheck(point);

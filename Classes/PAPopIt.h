@@ -33,7 +33,7 @@ private:
     void rebuildBoard(int board);
     void logic(int bubble);
     void payBonusIfDue(Vec2 point);
-    void payBonus(int multiplier, int wonBefore, Vec2 point);
+    void payBonus(int multiplier, Vec2 point);
     void posCheck(Vec2 centre);
     void dismissHint();
     void showPop(int bubble);
@@ -62,6 +62,7 @@ private:
     int boardDesign = 0;
     int bubbleCount = 0;
     int popCount = 0;       ///< Counts on through the second side.
+    int coinsWon = 0;       ///< What this board's bonuses have stored, which its overlay shows.
     bool hasEnded = false;  ///< The level-complete overlay is open over this board.
     Sprite* boardSprite = nullptr;
     std::shared_ptr<Texture> expectedPicture;  ///< Held so that it loads while the press that asks for it plays.

@@ -18,12 +18,12 @@ enum class VideoWait {
     Settles,
 };
 
-/// Asks for a rewarded video and polls for its result in every frame, and before every touch and key. There is one
-/// request for the whole game: a new one takes over from an earlier one, which then pays nothing. A reported end
-/// belongs to the request whose video the host was showing, and goes to `onResult` only while `owner` is in play;
-/// removing the owner cancels the request. `onResult` is called once, or, past the wait of a request that gives the
-/// screen back, a second time when its video ends watched. Returns false, having done nothing, if no video is
-/// available.
+/// Asks for a rewarded video and polls for its result in every frame, the game away or not, and before every touch and
+/// key. There is one request for the whole game: a new one takes over from an earlier one, which then pays nothing. A
+/// reported end belongs to the request whose video the host was showing, and goes to `onResult` only while `owner` is
+/// in play; removing the owner cancels the request. `onResult` is called once, or, past the wait of a request that
+/// gives the screen back, a second time when its video ends watched. Returns false, having done nothing, if no video
+/// is available.
 bool showRewardedVideo(Node* owner, std::function<void(bool watchedToEnd)> onResult,
                        VideoWait wait = VideoWait::GivesTheScreenBack);
 

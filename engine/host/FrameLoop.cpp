@@ -120,7 +120,7 @@ void FrameLoop::run() {
 void FrameLoop::step(double seconds) {
     followHost();
     takeEvents();
-    if (isAsleep()) return;
+    if (isAsleep()) return Director::get().runWhilePaused();
     overlay_->advance(std::min(seconds, Director::kLongestStep));
     Director::get().advance(seconds);
     Node::releaseRemoved();

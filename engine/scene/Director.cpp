@@ -33,6 +33,10 @@ void Director::resume() {
     input_.setRoot(scene_.get());
 }
 
+void Director::runWhilePaused() {
+    if (isPaused_ && whilePaused_) whilePaused_();
+}
+
 void Director::clear() {
     input_.setRoot(nullptr);
     scene_ = next_ = outgoing_ = nullptr;
@@ -43,7 +47,7 @@ void Director::clear() {
 }
 
 void Director::advance(double seconds) {
-    if (isPaused_) return;
+    if (isPaused_) return runWhilePaused();
     seconds = std::min(seconds, kLongestStep);
     playTime_ += seconds;
     if (outgoing_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return isPaused_; }
+    /// Runs `step` in each frame while paused, when nothing else of the game runs: for what comes from outside the
+    /// game and must be taken in even if the game never comes back to the front.
+    void setWhilePaused(std::function<void()> step) { whilePaused_ = std::move(step); }
+    /// Runs that step, if paused. The frame loop calls it in the frames that it does not advance.
+    void runWhilePaused();
     /// The seconds that frames have advanced, paused time not counted.
     double playTime() const { return playTime_; }
     /// Asks the frame loop to finish.
@@ -80,6 +86,7 @@ private:
     double playTime_ = 0;
     bool isPaused_ = false;
     bool hasEnded_ = false;
+    std::function<void()> whilePaused_;
 };
 
 }  // namespace engine

@@ -141,6 +141,24 @@ TEST_F(RewardedVideoTest, AnEndOwedByADroppedRequestLapsesOnlyAfterTheLongestWai
     EXPECT_THAT(results, ElementsAre(true, true)) << "the closed popup's video never came up, and this one did";
 }
 
+// Where the phone may kill it before it comes back to the front.
+TEST_F(RewardedVideoTest, AnEndThatComesWhileTheGameIsAwayIsTakenInThere) {
+    launchToMenu();
+    request();
+    goToBackground();
+    finishVideo(true);
+    EXPECT_THAT(results, ElementsAre(true));
+    wait(kLongestVideoWait + 1);
+    returnToForeground();
+    wait(1);
+    EXPECT_THAT(results, ElementsAre(true)) << "the end was taken in once";
+
+    request();
+    goToBackground();
+    finishVideo(false);
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
 TEST_F(RewardedVideoTest, AVideoReportedTwicePaysOnceAndNeverALaterRequest) {
     launchToMenu();
     request();

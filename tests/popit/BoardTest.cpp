@@ -1,6 +1,7 @@
 #include "Classes/LCPopIt.h"
 #include "Classes/MainScreen.h"
 #include "Classes/Setting.h"
+#include "tests/harness/Disk.h"
 #include "tests/popit/PopItTest.h"
 
 namespace brisquel {
@@ -45,6 +46,25 @@ TEST_F(BoardTest, EachSidePaysJustAfterItsHalfAndNothingPopsDuringTheFlip) {
     EXPECT_EQ(coins(), 500 + first);
     pop(*this, 1);
     EXPECT_THAT(coins() - 500 - first, AnyOf(50, 75));
+}
+
+TEST_F(BoardTest, TheOverlayShowsWhatTheBoardPaidWhenTheStoreRefusedABonus) {
+    Disk disk;
+    store().setInt("gCoinWon", 300);  // As the last deal of the trade left it.
+    relaunch();
+    const int before = coins();
+    pop(*this, readyCount() / 2 + 1);
+    disk.fillAfter(0);
+    pop(*this, 1);
+    disk.makeRoom();
+    EXPECT_EQ(coins(), before);
+
+    winLevel(*this);
+    const int paid = coins() - before;
+    EXPECT_THAT(paid, AnyOf(50, 75));
+    EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
+    EXPECT_EQ(store().getInt("gCoinWon"), paid);
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::SizeIs(1));
 }
 
 TEST_F(BoardTest, ARebuildDropsAPendingFlipAndPaysAnew) {

@@ -55,6 +55,25 @@ TEST_F(ShopTest, OnlyAVideoWatchedToItsEndUnlocksAndPlaysABoard) {
     EXPECT_EQ(coins(), 500);
 }
 
+// The host may report the end while the game is away, as when the child leaves for the home screen as the video
+// closes; the phone may then kill the game there before it comes back.
+TEST_F(ShopTest, AVideoThatEndsWatchedWhileTheGameIsAwayUnlocksItsBoardThereAndThen) {
+    tapUnlock(*this, 4);
+    wait(0.5);
+    ASSERT_TRUE(isVideoPlaying());
+    goToBackground();
+    finishVideo(true);
+    wait(1);
+    launch();
+    EXPECT_TRUE(owns(0, 4)) << "the kill in the background took the watched video's board";
+
+    launchToMenu();
+    open(*this);
+    choose(*this, 4);
+    EXPECT_TRUE(showsBoard(4));
+    EXPECT_THAT(recorded.hostCalls, testing::Contains("showRewardAd").Times(1));
+}
+
 TEST_F(ShopTest, ASecondPressDoesNotRedirectTheFirst) {
     scrollTo(*this, 9);
     scrollTo(*this, 7);

@@ -140,6 +140,22 @@ const Step kSteps[]{
              popit_moves::pop(player, 1);
              player.wait(0.1);
          }},
+    // The phone may kill the game before it comes back from the video.
+    {.name = "BoardUnlockedByAVideoThatEndsWhileTheGameIsAway",
+     .reach =
+         [](Player& player) {
+             player.launchToMenu();
+             popit_moves::open(player);
+             player.wait(0.1);
+             popit_moves::tapUnlock(player, 4);
+             player.waitUntil([&] { return player.isVideoPlaying(); });
+             player.goToBackground();
+         },
+     .take =
+         [](Player& player) {
+             player.finishVideo(true);
+             player.wait(0.5);
+         }},
     // The tenth level of a pack earns an extra tube as well.
     {.name = "WaterLevelEnd",
      .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 9); },
