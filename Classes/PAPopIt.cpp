@@ -104,7 +104,7 @@ bool PAPopIt::onTouchesBegan(const Touch& touch) {
         clickedSound();
         homeButton->run(sequence(press(), call(openMainMenu), wait(1.0f)));
     }
-    shop.noteTouch();
+    shop.touchBegan(touch);
     if (const auto hit = std::ranges::find_if(bubbles, isTappedReady); hit != bubbles.end()) {
         logic(hit - bubbles.begin());
     }

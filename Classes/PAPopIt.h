@@ -19,6 +19,7 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
 
 private:
     /// One board on offer. Its index in `designs` is the board's number.

@@ -64,16 +64,20 @@ void PAPopIt::touchShop(const Touch& touch) {
         }
         if (!item.isLocked() && item.isPickAreaHit(touch)) return pressDesign(board, &PAPopIt::select);
     }
-    shop.startDragIfTouched();
+    shop.startDragIfTouched(touch);
 }
 
 void PAPopIt::onTouchesMoved(const Touch& touch) {
     if (!isPushScene && !isRateUsPopup) shop.drag(touch);
 }
 
-void PAPopIt::onTouchesEnded(const Touch&) {
-    if (releaseEndsDrag) shop.stopDrag();
+void PAPopIt::onTouchesEnded(const Touch& touch) {
+    shop.touchEnded(touch, releaseEndsDrag);
     releaseEndsDrag = false;
+}
+
+void PAPopIt::onTouchesCancelled(const Touch& touch) {
+    shop.touchCancelled(touch);
 }
 
 void PAPopIt::switchTab(int tab) {

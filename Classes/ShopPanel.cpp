@@ -114,33 +114,54 @@ void ShopPanel::warnOfMissingCoins() {
     warning_->run(sequence(fadeIn(0), moveBy(1.0f, {0, 80}), fadeOut(0.5f)));
 }
 
-void ShopPanel::noteTouch() {
-    // Each touch starts within the slop, one that carries on a drag which an earlier touch began included.
-    hasLeftSlop_ = false;
-    travel_ = {};
-    if (isDragged_) previousTouchX_ = location.x;
+void ShopPanel::touchBegan(const Touch& touch) {
+    if (!isDragged_ || !hold_.begin(touch)) return;
+    hasCaughtUp_ = false;
+    fingerX_ = previousTouchX_ = screen_->fromWindow(touch.position).x;
 }
 
-void ShopPanel::startDragIfTouched() {
-    if (isDragged_ || !isTouched(strip())) return;
+void ShopPanel::startDragIfTouched(const Touch& touch) {
+    if (isDragged_ || !isTouched(strip()) || !hold_.begin(touch)) return;
     isDragged_ = true;
+    hasCaughtUp_ = false;
     // What the last drag left in these would make the strip jump under a finger that has not moved.
     targetX_ = strip()->x();
-    previousTouchX_ = location.x;
+    fingerX_ = previousTouchX_ = screen_->fromWindow(touch.position).x;
 }
 
 bool ShopPanel::drag(const Touch& touch) {
-    if (!isDragged_ || std::abs(location.y - kY) >= kDragBand) return false;
+    if (!isDragged_ || !hold_.follows(touch)) return false;
+    const Vec2 point = screen_->fromWindow(touch.position);
+    fingerX_ = point.x;
+    if (std::abs(point.y - kY) >= kDragBand) return false;
     // A finger that trembles within the slop is still tapping. Once beyond, the strip catches up with it.
-    if (!hasLeftSlop_) {
-        travel_ = travel_ + touch.delta();
-        hasLeftSlop_ = isBeyondSlop({}, travel_);
-        if (hasLeftSlop_) targetX_ += travel_.x;
+    if (!hasCaughtUp_) {
+        hasCaughtUp_ = hold_.isBeyondSlop();
+        if (hasCaughtUp_) targetX_ += point.x - screen_->fromWindow(hold_.start()).x;
         return true;
     }
     // The moves add up, since a mouse reports several within one frame.
     targetX_ += touch.delta().x;
     return true;
+}
+
+void ShopPanel::touchEnded(const Touch& touch, bool endsDrag) {
+    const bool isHeldByNone = !hold_.isHeld();
+    if (hold_.ends(touch)) {
+        fingerX_ = screen_->fromWindow(touch.position).x;
+    } else if (!isHeldByNone) {
+        return;
+    }
+    if (endsDrag) isDragged_ = false;
+}
+
+void ShopPanel::touchCancelled(const Touch& touch) {
+    if (hold_.ends(touch)) isDragged_ = false;
+}
+
+void ShopPanel::stopDrag() {
+    isDragged_ = false;
+    hold_.release();
 }
 
 void ShopPanel::update() {
@@ -151,7 +172,7 @@ void ShopPanel::update() {
     strip()->stopAllActions();
     strip()->setPosition(placeAt(targetX_));
     targetX_ = strip()->x();
-    const float swipe = location.x - std::exchange(previousTouchX_, location.x);
+    const float swipe = fingerX_ - std::exchange(previousTouchX_, fingerX_);
     const bool isAtAnEnd = targetX_ == 0 || targetX_ == leftmost;
     if (std::abs(swipe) > kSwipeDistance && !isAtAnEnd) {
         strip()->run(moveTo(0, placeAt(targetX_ + std::copysign(kScrollStep, swipe))));

@@ -50,15 +50,20 @@ public:
     /// Floats "Not Enough Coins!!!" up from the panel.
     void warnOfMissingCoins();
 
-    /// Call at the start of every touch, so that a second finger does not count as a swipe and every touch starts
-    /// within the slop.
-    void noteTouch();
-    /// Starts the drag if `location` lies on the strip.
-    void startDragIfTouched();
-    /// Aims the strip after the finger once it has gone beyond the touch slop, and tells whether the strip took the
-    /// move.
+    /// Call at the start of every touch that the screen takes. A drag that no finger carries on any more, as the pop-it
+    /// screen keeps one after its finger's lift, is carried on by this touch.
+    void touchBegan(const Touch& touch);
+    /// Starts a drag that `touch` holds, if `location` lies on the strip and no drag is on.
+    void startDragIfTouched(const Touch& touch);
+    /// Aims the strip after the finger that holds the drag, once it has gone beyond the touch slop, and tells whether
+    /// the strip took the move. Other fingers' moves are none of its business.
     bool drag(const Touch& touch);
-    void stopDrag() { isDragged_ = false; }
+    /// The lift of the finger that holds the drag ends the drag if `endsDrag`; otherwise the drag waits for the next
+    /// touch. A drag that no finger holds ends at any lift if `endsDrag`. Other fingers' lifts leave the drag be.
+    void touchEnded(const Touch& touch, bool endsDrag);
+    /// The finger was taken away: the drag that it held ends.
+    void touchCancelled(const Touch& touch);
+    void stopDrag();
     /// Call in every frame: moves the strip to where the drag aims it.
     void update();
 
@@ -79,9 +84,10 @@ private:
     std::vector<Tab> tabs_;
     int current_ = 0;
     bool isDragged_ = false;
-    bool hasLeftSlop_ = false;
-    Vec2 travel_;  ///< How far the finger has come since its touch began, while within the slop.
+    Hold hold_;                 ///< The finger that carries the drag on, while one does.
+    bool hasCaughtUp_ = false;  ///< The strip has caught up with the holding finger, which went beyond the slop.
     float targetX_ = 0;
+    float fingerX_ = 0;  ///< Where the holding finger was last, in the screen's space.
     float previousTouchX_ = 0;
 };
 

@@ -18,6 +18,7 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
 
 private:
     enum class Phase { Starting, Playing, UnderSettings, TimedOut, Won };
@@ -107,8 +108,7 @@ private:
     int lastDeselIdx = kNoTile;  ///< Since the last match; selecting its twin pairs the two.
     Vec2 dragStart;
     Vec2 dragNow;
-    int finger = 0;          ///< The finger of the touch that the board took last; other fingers are ignored.
-    Vec2 fingerDownAt;       ///< Where it went down, in the window.
+    Hold tileHold;  ///< The finger that holds the tile at `heldIdx`; other fingers' moves and lifts are ignored.
     bool touchBusy = false;  ///< A tile is held or a pair is in flight.
     bool dragArmed = false;  ///< The tile at `heldIdx` follows the finger.
 };

@@ -17,8 +17,6 @@ constexpr float kUnpickedShadowDrop = PairTile::kShadowDrop + 70;
 bool TilePair::onTouchesBegan(const Touch& touch) {
     // A touch that comes while the board cannot take it stays none of the board's business until it lifts.
     if (isPushScene || touchBusy || !hintBtn->isIdle()) return false;
-    finger = touch.id;
-    fingerDownAt = touch.position;
     if (isTapped(settingBtn)) {
         pressSettings();
         pickTile(touch);
@@ -26,9 +24,11 @@ bool TilePair::onTouchesBegan(const Touch& touch) {
         pressFreeze();
     } else if (isTapped(hintBtn)) {
         pressHint(touch);
-    } else {
-        if (hasSel() && heldIdx == selIdx && isTouched(tiles[selIdx].frame)) dragArmed = true;
+    } else if (!tileHold.isHeld()) {
+        const bool isOnSelection = hasSel() && heldIdx == selIdx && isTouched(tiles[selIdx].frame);
         pickTile(touch);
+        // Unless a tile on top of it was picked up, this touch may drag the selection.
+        if (isOnSelection && tileHold.begin(touch)) dragArmed = true;
     }
     return true;
 }
@@ -41,7 +41,7 @@ int TilePair::findTile(const std::function<bool(const PairTile&)>& test) const {
 void TilePair::pickTile(const Touch& touch) {
     // The tile that the finger lands on, which may be the selection; only an idle one is picked up.
     const PairTile* onTop = tileOnTopUnder(tiles, touch);
-    if (!onTop || !onTop->isIdle()) return;
+    if (!onTop || !onTop->isIdle() || !tileHold.begin(touch)) return;
     heldIdx = static_cast<int>(onTop - tiles.data());
     const PairTile& held = tiles[heldIdx];
     touchBusy = dragArmed = true;
@@ -53,9 +53,9 @@ void TilePair::pickTile(const Touch& touch) {
 }
 
 void TilePair::onTouchesMoved(const Touch& touch) {
-    if (touch.id != finger || heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
+    if (!tileHold.follows(touch) || heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
     // A finger that trembles within the slop still taps.
-    if (dragNow == dragStart && !isBeyondSlop(fingerDownAt, touch.position)) return;
+    if (dragNow == dragStart && !tileHold.isBeyondSlop()) return;
     dragNow = keptInPlayBox(location);
     tiles[heldIdx].dragTo(dragNow);
 }
@@ -70,10 +70,21 @@ Vec2 TilePair::keptInPlayBox(Vec2 point) const {
 }
 
 void TilePair::onTouchesEnded(const Touch& touch) {
-    if (touch.id != finger || heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
+    if (!tileHold.ends(touch) || heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
     const bool isSelectionTapped = heldIdx == selIdx && dragStart == dragNow && isTouched(tiles[heldIdx].frame);
     letGo();
     if (isSelectionTapped) deselect();
+}
+
+void TilePair::onTouchesCancelled(const Touch& touch) {
+    if (!tileHold.ends(touch)) return;
+    dragArmed = false;
+    dragStart = dragNow;
+    // A tile that the finger took up goes back to rest where it is; a selection that it dragged stays selected.
+    if (heldIdx == kNoTile || tiles[heldIdx].state() != PairTile::kHeld) return;
+    tiles[heldIdx].rest(sizeClass.showScale);
+    heldIdx = selIdx;
+    touchBusy = false;
 }
 
 void TilePair::deselect() {
@@ -86,6 +97,7 @@ void TilePair::deselect() {
 /// selection or pairs with it. Whatever keeps the board from seeing the finger lift must call this first, or the tile
 /// would stay held for good.
 void TilePair::letGo() {
+    tileHold.release();
     dragArmed = false;
     dragStart = dragNow;
     if (heldIdx == kNoTile || tiles[heldIdx].state() != PairTile::kHeld) return;

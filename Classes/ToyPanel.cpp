@@ -68,7 +68,7 @@ std::optional<Toy> ToyPanel::touch(const Touch& touch) {
         box.pickArea->run(sequence(press(), wait(1.0f)));
         return toy;
     }
-    shop.startDragIfTouched();
+    shop.startDragIfTouched(touch);
     return std::nullopt;
 }
 

@@ -84,7 +84,7 @@ void Trade::onKeyReleased(Key key) {
 }
 
 bool Trade::onTouchesBegan(const Touch& touch) {
-    panel.strips().noteTouch();
+    panel.strips().touchBegan(touch);
     if (!takesInput() || draggedToy || !player.areHandsAtRest()) return true;
 
     const auto answer =
@@ -112,12 +112,12 @@ void Trade::onTouchesMoved(const Touch& touch) {
 }
 
 void Trade::onTouchesCancelled(const Touch& touch) {
-    panel.strips().stopDrag();
+    panel.strips().touchCancelled(touch);
     if (toyHold.ends(touch) && draggedToy) returnToy();
 }
 
 void Trade::onTouchesEnded(const Touch& touch) {
-    panel.strips().stopDrag();
+    panel.strips().touchEnded(touch, true);
     if (!toyHold.ends(touch) || !draggedToy) return;
     const bool isOverTable = draggedToy->sprite->y() > player.button(kRefuse)->y();
     if (isOverTable && offers.offerCount < kMostToysOffered) {

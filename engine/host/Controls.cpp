@@ -9,7 +9,7 @@
 namespace engine {
 
 void Controls::sendTo(Input& input) {
-    for (const auto& [pointer, touch] : std::exchange(touches_, {})) input_->touchEnded(touch.id, touch.position);
+    for (const auto& [pointer, touch] : std::exchange(touches_, {})) input_->touchCancelled(touch.id);
     input_ = &input;
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 /// inside the frame: a press beside it is no touch, and a drag stops at its edge.
 class Controls {
 public:
-    /// Feeds `input` from now on. Fingers that are down are lifted first, so that nothing is left held.
+    /// Feeds `input` from now on. Fingers that are down are cancelled first, as a phone does when the game goes
+    /// away: what they held goes back, and nothing is left held.
     void sendTo(Input& input);
     /// Passes the event on, if it is a touch or the back key.
     void handle(const SDL_Event& event);

@@ -22,13 +22,15 @@ std::vector<Node*> topMostFirst(Node& root, Test test) {
 
 void Input::setRoot(Node* root) {
     root_ = root;
-    // Their lifts will never come here. The switch is no reason to leave a finger's hold hanging.
-    for (const auto& [id, finger] : std::exchange(fingers_, {})) {
-        for (const auto& taker : finger.takers) {
-            const auto node = taker.lock();
-            if (node && node->isInPlay() && node->touchListener()->cancelled) {
-                node->touchListener()->cancelled({id, finger.position, finger.position});
-            }
+    // Their lifts will never come here.
+    for (const auto& [id, finger] : std::exchange(fingers_, {})) cancel(finger, id);
+}
+
+void Input::cancel(const Finger& finger, int id) {
+    for (const auto& taker : finger.takers) {
+        const auto node = taker.lock();
+        if (node && node->isInPlay() && node->touchListener()->cancelled) {
+            node->touchListener()->cancelled({id, finger.position, finger.position});
         }
     }
 }
@@ -58,6 +60,11 @@ void Input::touchMoved(int id, Vec2 position) {
 void Input::touchEnded(int id, Vec2 position) {
     announce();
     if (const auto entry = fingers_.extract(id)) follow(entry.mapped(), id, position, &TouchListener::ended);
+}
+
+void Input::touchCancelled(int id) {
+    announce();
+    if (const auto entry = fingers_.extract(id)) cancel(entry.mapped(), id);
 }
 
 void Input::follow(const Finger& finger, int id, Vec2 position,

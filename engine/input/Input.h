@@ -27,6 +27,8 @@ public:
     void touchBegan(int id, Vec2 position);
     void touchMoved(int id, Vec2 position);
     void touchEnded(int id, Vec2 position);
+    /// The finger was taken away before its lift, at its last point.
+    void touchCancelled(int id);
     void keyReleased(Key key);
 
 private:
@@ -36,6 +38,8 @@ private:
     };
 
     void follow(const Finger& finger, int id, Vec2 position, std::function<void(const Touch&)> TouchListener::*handler);
+    /// Whether the switch is on or not: it is no reason to leave a finger's hold hanging.
+    static void cancel(const Finger& finger, int id);
 
     void announce() const {
         if (beforeEachEvent_) beforeEachEvent_();

@@ -33,9 +33,10 @@ struct Touch {
 /// since gone beyond the slop. Other fingers' moves and lifts are none of its business.
 class Hold {
 public:
-    /// Begins the hold with `touch`, unless a finger holds already; tells whether it began.
+    /// Begins the hold with `touch`, unless another finger holds already; tells whether it began. The holding finger
+    /// itself can only go down again if its lift was kept from the holder, as while input was off: it begins anew.
     bool begin(const Touch& touch) {
-        if (finger_) return false;
+        if (finger_ && finger_ != touch.id) return false;
         finger_ = touch.id;
         start_ = touch.position;
         isBeyondSlop_ = false;

@@ -21,7 +21,8 @@ ScrollView::ScrollView(Vec2 size)
     setSelfAnimated(true);
     setTouchListener({.began = [this](const Touch& touch) { return grab(touch); },
                       .moved = [this](const Touch& touch) { drag(touch); },
-                      .ended = [this](const Touch& touch) { release(touch); }});
+                      .ended = [this](const Touch& touch) { release(touch); },
+                      .cancelled = [this](const Touch& touch) { cancel(touch); }});
 }
 
 void ScrollView::setContentHeight(float contentHeight) {
@@ -44,7 +45,7 @@ void ScrollView::render(Renderer& renderer, const Affine& parentToWindow) {
 
 void ScrollView::animateSelf(float seconds) {
     if (seconds <= 0) return;
-    if (drag_) {
+    if (hold_.isHeld()) {
         speed_ = (speed_ + std::exchange(draggedThisFrame_, 0) / seconds) / 2;
     } else if (std::abs(speed_) > 1) {
         scrollBy(speed_ * seconds);
@@ -53,16 +54,14 @@ void ScrollView::animateSelf(float seconds) {
 }
 
 bool ScrollView::grab(const Touch& touch) {
-    if (!isEnabled_ || !Rect{{}, size()}.contains(fromWindow(touch.position))) return false;
-    drag_ = {touch.id, touch.position, Button::at(*content_, touch.position)};
+    if (!isEnabled_ || !Rect{{}, size()}.contains(fromWindow(touch.position)) || !hold_.begin(touch)) return false;
+    pressed_ = Button::at(*content_, touch.position);
     speed_ = draggedThisFrame_ = 0;
     return true;
 }
 
 void ScrollView::drag(const Touch& touch) {
-    if (!drag_ || drag_->finger != touch.id) return;
-    drag_->hasScrolled |= isBeyondSlop(drag_->start, touch.position);
-    if (!drag_->hasScrolled) return;
+    if (!hold_.follows(touch) || !hold_.isBeyondSlop()) return;
     const float distance = fromWindow(touch.position).y - fromWindow(touch.previous).y;
     content_->stopAllActions();
     draggedThisFrame_ += distance;
@@ -70,10 +69,14 @@ void ScrollView::drag(const Touch& touch) {
 }
 
 void ScrollView::release(const Touch& touch) {
-    if (!drag_ || drag_->finger != touch.id) return;
-    const Drag ended = *std::exchange(drag_, std::nullopt);
-    const auto button = ended.pressed.lock();
-    if (!ended.hasScrolled && button && button == Button::at(*content_, touch.position)) button->fire();
+    const bool hasScrolled = hold_.isBeyondSlop();
+    if (!hold_.ends(touch)) return;
+    const auto button = std::exchange(pressed_, {}).lock();
+    if (!hasScrolled && button && button == Button::at(*content_, touch.position)) button->fire();
+}
+
+void ScrollView::cancel(const Touch& touch) {
+    if (hold_.ends(touch)) pressed_.reset();
 }
 
 void ScrollView::scrollBy(float distance) {

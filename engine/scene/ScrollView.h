@@ -27,22 +27,17 @@ protected:
     void animateSelf(float seconds) override;
 
 private:
-    struct Drag {
-        int finger = 0;
-        Vec2 start;
-        std::weak_ptr<Button> pressed;
-        bool hasScrolled = false;
-    };
-
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
     void release(const Touch& touch);
+    void cancel(const Touch& touch);
     void scrollBy(float distance);
     float range() const { return std::max(content_->height() - height(), 0.0f); }
 
     Node* content_ = nullptr;
     ColorLayer* scrollBar_ = nullptr;
-    std::optional<Drag> drag_;
+    Hold hold_;  ///< The one finger that scrolls; it fires `pressed_` if it lifts there without having scrolled.
+    std::weak_ptr<Button> pressed_;
     float draggedThisFrame_ = 0;
     float speed_ = 0;
     bool isEnabled_ = true;

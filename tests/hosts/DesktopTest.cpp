@@ -35,7 +35,7 @@ public:
                 return true;
             };
         };
-        setTouchListener({note("down"), note("move"), note("up")});
+        setTouchListener({note("down"), note("move"), note("up"), note("cancel")});
         setKeypadEnabled(true);
     }
     void onKeyReleased(Key) override { heard_.push_back("back"); }
@@ -150,12 +150,17 @@ TEST_F(Desktop, FingersAreToldApartAndNotDoubledByTheirMouse) {
     EXPECT_THAT(heard, ElementsAre("down 0 at 192,768", "down 1 at 384,512", "up 0 at 192,768", "up 1 at 384,256"));
 }
 
-TEST_F(Desktop, MinimisingLiftsTheFingerAndIsTheBackground) {
+/// As on a phone, a finger that is down when the game goes away is cancelled, not lifted: what it held goes back.
+TEST_F(Desktop, MinimisingCancelsTheFingersAndIsTheBackground) {
     game->scheduleOnce("timer", 1, [this] { heard.push_back("timer"); });
     mouse(SDL_MOUSEBUTTONDOWN, 96, 128);
+    finger(SDL_FINGERDOWN, 3, {0.25, 0.25});
     window(SDL_WINDOWEVENT_MINIMIZED);
+    mouse(SDL_MOUSEBUTTONUP, 96, 128);
+    finger(SDL_FINGERUP, 3, {0.25, 0.25});
     wait(2);
-    EXPECT_THAT(heard, ElementsAre("down 0 at 384,512", "up 0 at 384,512"));
+    EXPECT_THAT(heard,
+                ElementsAre("down 0 at 384,512", "down 1 at 192,768", "cancel 0 at 384,512", "cancel 1 at 192,768"));
     EXPECT_FLOAT_EQ(Audio::get().effectsVolume(), 0.001f);
 
     window(SDL_WINDOWEVENT_RESTORED);

@@ -71,6 +71,33 @@ TEST_F(TangramModes, ScrollingChoosesNothingAndBothWaysBackLeadToTheMenu) {
     waitFor<MainScreen>();
 }
 
+/// The list belongs to the finger that began to scroll it: a second finger's tap on a card neither takes the list
+/// over nor chooses the card.
+TEST_F(TangramModes, TheListFollowsOnlyTheFingerThatScrollsIt) {
+    openModes();
+    wait(1.5);
+    const Vec2 card = pointOf(sprite("mode_btn_2.png"));
+    const auto slide = [&](Vec2 from, Vec2 way) {
+        for (int step = 1; step <= 4; ++step) {
+            touchMove(from + way * step / 4);
+            waitFrames(1);
+        }
+    };
+    touchDown(card);
+    slide(card, {0, 40});
+    const float scrolled = pointOf(sprite("mode_btn_2.png")).y;
+    ASSERT_GT(scrolled, card.y + 10);
+    const Vec2 other = pointOf(sprite("mode_btn_3.png"));
+    touchDown(other, 1);
+    slide(card + Vec2(0, 40), {0, 40});
+    EXPECT_GT(pointOf(sprite("mode_btn_2.png")).y, scrolled + 10) << "the second finger took the list over";
+    touchUp(other, 1);
+    touchUp(card + Vec2(0, 80));
+    wait(2);
+    EXPECT_TRUE(find<LvlBblTangram>()) << "the second finger's tap chose a mode";
+    EXPECT_FALSE(Director::get().isChangingScene());
+}
+
 TEST_F(TangramOverlay, EveryEighthLevelBringsTheChestInPlaceOfNext) {
     const struct {
         int before, after;

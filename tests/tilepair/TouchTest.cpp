@@ -105,5 +105,46 @@ TEST_F(TilePairTouchTest, ASecondFingerNeitherDragsNorDropsTheTileThatTheFirstHo
     EXPECT_EQ(tile->opacity(), PairTile::kSelected);
 }
 
+/// The selection, once a finger is down on it, follows that finger alone: another finger that lands on empty board and
+/// slides neither moves it nor takes it over.
+TEST_F(TilePairTouchTest, ASecondFingerNeitherDragsNorTakesOverTheSelectionThatTheFirstHolds) {
+    openLevel(*this, 0);
+    Sprite* tile = topTile();
+    tapTile(*this, tile);
+    ASSERT_EQ(tile->opacity(), PairTile::kSelected);
+    const Vec2 resting = tile->position();
+    const auto points = pointsOn(tile);
+    const Vec2 finger = *std::ranges::find_if(points, [&](Vec2 point) { return isPixelOf(tile, point); });
+    touchDown(finger);
+    const Vec2 elsewhere = onBoard({384, -150});
+    touchDown(elsewhere, 1);
+    touchMove(elsewhere + Vec2(200, 100), 1);
+    EXPECT_EQ(tile->position(), resting) << "the second finger dragged the selection";
+
+    touchMove(finger + Vec2(60, 0));
+    EXPECT_NE(tile->position(), resting) << "the finger on the selection lost it";
+    const Vec2 dragged = tile->position();
+    touchUp(elsewhere + Vec2(200, 100), 1);
+    touchUp(finger + Vec2(60, 0));
+    EXPECT_EQ(tile->position(), dragged);
+    EXPECT_EQ(tile->opacity(), PairTile::kSelected);
+}
+
+/// A trip away takes the finger that held a tile: the tile goes back to rest, and the board takes the next touch.
+TEST_F(TilePairTouchTest, ATripAwayPutsAHeldTileBackAndTheBoardTakesTheNextTouch) {
+    openLevel(*this, 0);
+    Sprite* tile = topTile();
+    grab(*this, tile);
+    ASSERT_EQ(tile->opacity(), PairTile::kHeld);
+    goToBackground();
+    wait(1);
+    returnToForeground();
+    wait(0.5);
+    EXPECT_EQ(tile->opacity(), PairTile::kIdle);
+
+    tapTile(*this, tile);
+    EXPECT_EQ(tile->opacity(), PairTile::kSelected) << "the board takes no touch after the trip away";
+}
+
 }  // namespace
 }  // namespace brisquel::tilepair

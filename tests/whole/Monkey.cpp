@@ -194,8 +194,8 @@ void Monkey::changeVideoSupply() {
     player_.firstNetworkHasVideo = below(3) > 0;
     player_.missingHostMethods.clear();
     if (below(3) == 0) player_.missingHostMethods.insert("ShowrewardUnityAds");
-    // A report that nobody asked for.
-    if (below(4) == 0) entry::rewardAdShowDone();
+    // A report that nobody asked for. While a video plays, a report is the end of that video, which comes on its own.
+    if (below(4) == 0 && !player_.isVideoPlaying()) entry::rewardAdShowDone();
 }
 
 void Monkey::restart() {

@@ -17,6 +17,13 @@ Balances balances() {
     return held;
 }
 
+namespace {
+
+/// Where the finger of the held act is.
+Vec2 heldAt;
+
+}  // namespace
+
 void perform(Player& player, const Act& act, int finger) {
     switch (act.kind) {
         case Act::Kind::Tap: {
@@ -37,7 +44,25 @@ void perform(Player& player, const Act& act, int finger) {
         case Act::Kind::VideoEnds:
             if (player.isVideoPlaying()) player.finishVideo(act.watchedToEnd);
             return;
+        case Act::Kind::Hold:
+        case Act::Kind::Drag: {
+            const Vec2 from = act.point(player);
+            const Vec2 to = act.to(player);
+            player.touchDown(from, finger);
+            player.touchMove((from + to) / 2, finger);
+            player.touchMove(to, finger);
+            if (act.kind == Act::Kind::Drag) {
+                player.touchUp(to, finger);
+            } else {
+                heldAt = to;
+            }
+            return;
+        }
     }
+}
+
+void lift(Player& player, const Act& act, int finger) {
+    if (act.kind == Act::Kind::Hold) player.touchUp(heldAt, finger);
 }
 
 std::vector<Named> withBackAndAway(std::vector<Named> buttons) {
@@ -79,8 +104,17 @@ struct Case {
 std::vector<Race> everyRace() {
     std::vector<Race> all;
     const std::pair<const char*, std::vector<Race> (*)()> parts[]{
-        {"frame", frameRaces}, {"trade", tradeRaces},    {"popit", popItRaces},
-        {"water", waterRaces}, {"tiles", tilePairRaces}, {"tangram", tangramRaces},
+        {"frame", frameRaces},
+        {"trade", tradeRaces},
+        {"popit", popItRaces},
+        {"water", waterRaces},
+        {"tiles", tilePairRaces},
+        {"tangram", tangramRaces},
+        // A finger held across another event.
+        {"trade", tradeHeldRaces},
+        {"popit", popItHeldRaces},
+        {"tiles", tilePairHeldRaces},
+        {"tangram", tangramHeldRaces},
     };
     for (const auto& [part, rows] : parts) {
         for (Race& race : rows()) {
@@ -147,6 +181,7 @@ TEST_P(RaceTest, KeepsWhatThePressPromised) {
     wait(gaps[GetParam().moment]);
     perform(*this, race.overlap);
     waitFrames(1);
+    lift(*this, race.press);
 
     ASSERT_NO_FATAL_FAILURE(settle());
     if (race.expect) race.expect(*this, before);

@@ -13,7 +13,7 @@ namespace brisquel::races {
 
 /// What a finger or a key does. A tap on a picture that is no longer shown does nothing: the screen has moved on.
 struct Act {
-    enum class Kind { Tap, Back, Away, VideoEnds };
+    enum class Kind { Tap, Back, Away, VideoEnds, Hold, Drag };
 
     static Act tap(std::string picture) { return {Kind::Tap, std::move(picture)}; }
     static Act tapAt(std::function<Vec2(const Player&)> point) { return {Kind::Tap, {}, std::move(point)}; }
@@ -24,10 +24,23 @@ struct Act {
     /// `videoCoversGame` off, since a video covers the game.
     static Act videoEnds(bool watchedToEnd) { return {Kind::VideoEnds, {}, {}, watchedToEnd}; }
 
+    // A finger held across another event
+
+    /// A finger goes down on `point` and slides to `to` within the frame. It stays down: after the overlap, the
+    /// runner lifts it where it is.
+    static Act hold(std::function<Vec2(const Player&)> point, std::function<Vec2(const Player&)> to) {
+        return {Kind::Hold, {}, std::move(point), true, std::move(to)};
+    }
+    /// The same, and the finger lifts at once.
+    static Act drag(std::function<Vec2(const Player&)> point, std::function<Vec2(const Player&)> to) {
+        return {Kind::Drag, {}, std::move(point), true, std::move(to)};
+    }
+
     Kind kind = Kind::Tap;
     std::string picture;
     std::function<Vec2(const Player&)> point;
     bool watchedToEnd = true;
+    std::function<Vec2(const Player&)> to;  ///< Where a held or dragging finger slides to.
 };
 
 /// The balances of the store: "gCoin", "gCoinWtrSort", "gGems" and "gBTHint".
@@ -58,6 +71,13 @@ std::vector<Race> popItRaces();
 std::vector<Race> waterRaces();
 std::vector<Race> tilePairRaces();
 std::vector<Race> tangramRaces();
+
+// A finger held across another event, by part: a finger down on something that it drags, held while a second
+// finger taps or drags, the back key comes, the game goes away and back, or a video ends.
+std::vector<Race> tradeHeldRaces();
+std::vector<Race> popItHeldRaces();
+std::vector<Race> tilePairHeldRaces();
+std::vector<Race> tangramHeldRaces();
 
 /// How often the game has called this method of the host.
 inline int hostCalls(const Player& player, const std::string& method) {
@@ -96,5 +116,7 @@ void addRows(std::vector<Race>& rows, const std::string& screen, const Places& a
 
 /// Delivers an act with finger 1, letting no frame pass.
 void perform(Player& player, const Act& act, int finger = 1);
+/// Lifts the finger of a held act where its slide ended, letting no frame pass. Other acts have no finger to lift.
+void lift(Player& player, const Act& act, int finger = 0);
 
 }  // namespace brisquel::races
