@@ -288,11 +288,13 @@ void unlockedForSure(Player& player, const Before& before) {
 
 void addKillsAndVideoEnds(std::vector<Race>& rows) {
     const auto board = boardButtons("bubble", 0.4);
-    addKills(rows, "board", {PopIt}, {buttonNamed(board, "design for coins"), buttonNamed(board, "design for a video")},
-             showTheShop);
+    // Long enough for the design to have been bought at the last moment.
+    Button forCoins = buttonNamed(board, "design for coins");
+    forCoins.window = 1.0;
+    addKills(rows, "board", {PopIt}, {forCoins, buttonNamed(board, "design for a video")}, showTheShop);
     addKills(rows, "board at the bonus", {PopIt}, {buttonNamed(boardButtons("paying bubble", 1.4), "paying bubble")},
              popToTheBonus);
-    addKills(rows, "board at the end", {PopIt}, {buttonNamed(boardButtons("last bubble", 1.0), "last bubble")},
+    addKills(rows, "board at the end", {PopIt}, {buttonNamed(boardButtons("last bubble", 2.0), "last bubble")},
              popAllButOne);
     addKills(rows, "won", {PopIt, PopItWon},
              {{"keep playing", Act::tap("pop_it_btn.png"), 0.4}, {"back", Act::back(), 0.1}}, {});

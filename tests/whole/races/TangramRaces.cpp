@@ -418,7 +418,7 @@ std::vector<Race> killRows() {
     const Places chest{Tangram, TangramWon, Chest};
     const Act kill = Act::kill();
     return {
-        row("board: last pop, kill", board, tapLastBubble(), kill, 1.0, inTurn({closeSettings, popAllButOne}),
+        row("board: last pop, kill", board, tapLastBubble(), kill, 2.0, inTurn({closeSettings, popAllButOne}),
             countedWithItsChestStep),
         row("won: next, kill", won, Act::tap(kNext), kill, 0.4, waitForNext, wonLevelCounted),
         row("won: pop it, kill", won, Act::tap(kPopIt), kill, 1.4, waitForNext, wonLevelCounted),

@@ -452,7 +452,7 @@ std::vector<Race> tilePairRaces() {
 
     // A kill, and the first frame back from a video
     const Named kill = killed();
-    races::addRows(rows, "board", board, {{{"last pair", tapTwin()}, 0.7, selectLastButOne, levelWithItsGems}}, {kill});
+    races::addRows(rows, "board", board, {{{"last pair", tapTwin()}, 2.0, selectLastButOne, levelWithItsGems}}, {kill});
     races::addRows(rows, "gem offer", gemOffer, {{{"watch", Act::tap(kWatch)}, 0.5, waitForPopupButtons, noVideoPaid}},
                    {kill});
     races::addRows(rows, "time up", timeUp,

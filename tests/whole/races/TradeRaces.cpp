@@ -313,8 +313,8 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
             {
                 {refuse, 3.2, openTableAtLockedToys, keptThroughAKill},
                 {ask, 1.0, openTableAtLockedToys, keptThroughAKill},
-                {deal, 4.5, openTableAtLockedToys, keptThroughAKill},
-                {coinUnlock, 0.4, openTableAtLockedToys, keptThroughAKill},
+                {deal, 6.0, openTableAtLockedToys, keptThroughAKill},
+                {coinUnlock, 0.8, openTableAtLockedToys, keptThroughAKill},
                 {videoUnlock, 0.4, openTableAtLockedToys, keptThroughAKill},
             },
             {killed()});

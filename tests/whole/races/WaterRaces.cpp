@@ -548,6 +548,10 @@ void drawnForItsPrice(Player&, const Seen& seen, const Balances& before) {
     EXPECT_EQ(coins(), before.at("gCoinWtrSort") - kThemePrice * gained);
 }
 
+void enoughForATheme(Player&, Seen&) {
+    stored::waterCoins.set(2 * kThemePrice);
+}
+
 const std::vector<Button>& killedButtons() {
     static const std::vector<Button> all{
         {"skip", Act::tap(kSkip), 0.4, firstTap, with(notSkipped)},
@@ -557,7 +561,7 @@ const std::vector<Button>& killedButtons() {
 
 const std::vector<Button>& killedWinningButtons() {
     static const std::vector<Button> all{
-        {"winning pour", kWinningTarget, 1.1, liftWinningSource, endedWithItsCoinsOrNot},
+        {"winning pour", kWinningTarget, 5.2, liftWinningSource, endedWithItsCoinsOrNot},
         {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedWithItsCoinsOrNot},
     };
     return all;
@@ -571,7 +575,8 @@ const std::vector<Button>& killedOfferButtons() {
 const std::vector<Button>& killedChooserButtons() {
     static const std::vector<Button> all{
         {"coin video", Act::tap(kCoinVideo), 0.7, {}, drawnForItsPrice},
-        {"random", Act::tap(kRandom), 0.7, {}, drawnForItsPrice},
+        // Long enough for the roulette to have stopped at the last moment.
+        {"random", Act::tap(kRandom), 2.6, enoughForATheme, drawnForItsPrice},
     };
     return all;
 }
