@@ -270,11 +270,15 @@ void keptPlayingTheSameBoard(Player& player, const Before& before) {
 
 /// Each of `presses` against a kill. The books are all that is left to check: the screen is the menu by then.
 void addKills(std::vector<Race>& rows, const std::string& where, const Places& at, const std::vector<Button>& presses,
-              const std::function<void(Player&)>& prepare) {
+              const std::function<void(Player&)>& prepare, Promise also = {}) {
     for (Button press : presses) {
         press.promise = {};
-        addRows(rows, where, at, {booked(press, -1, prepare)}, {killed()});
+        addRows(rows, where, at, {booked(press, -1, prepare, also)}, {killed()});
     }
+}
+
+void bonusKept(Player&, const Before& before) {
+    EXPECT_GT(stored::coinsWon.get(), before.coinsWon) << "the bonus of the pop was not kept";
 }
 
 const Button& buttonNamed(const std::vector<Button>& buttons, const std::string& name) {
@@ -292,8 +296,9 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
     Button forCoins = buttonNamed(board, "design for coins");
     forCoins.window = 1.0;
     addKills(rows, "board", {PopIt}, {forCoins, buttonNamed(board, "design for a video")}, showTheShop);
+    // The pop pays its bonus as it pops, so a kill after it finds the bonus stored.
     addKills(rows, "board at the bonus", {PopIt}, {buttonNamed(boardButtons("paying bubble", 1.4), "paying bubble")},
-             popToTheBonus);
+             popToTheBonus, bonusKept);
     addKills(rows, "board at the end", {PopIt}, {buttonNamed(boardButtons("last bubble", 2.0), "last bubble")},
              popAllButOne);
     addKills(rows, "won", {PopIt, PopItWon},

@@ -270,10 +270,23 @@ void addTableRaces(std::vector<Race>& rows) {
 
 // A kill, and the first frame back from a video
 
-/// After a kill the stock is what the table found, or what a deal made of it with its coins; the only coins spent
-/// bought the toy for coins, with its copies. No video was watched, so none unlocked a toy.
-void keptThroughAKill(Player&, const Balances& before) {
-    Stock expected = shown().stock;
+/// The stock before the first toy went onto the table.
+Stock& untouchedStock() {
+    static Stock owned;
+    return owned;
+}
+
+std::function<void(Player&)> fromTheUntouchedStock(std::function<void(Player&)> prepare) {
+    return [prepare](Player& player) {
+        untouchedStock() = stock();
+        prepare(player);
+    };
+}
+
+/// After a kill the stock is `found`, or what a deal made of it with its coins; the only coins spent bought the toy
+/// for coins, with its copies. No video was watched, so none unlocked a toy.
+void keptThroughAKill(const Stock& found, const Balances& before) {
+    Stock expected = found;
     int coins = coinsGained(before);
     if (coinsOfADeal() > 0) {
         --expected[kOfferedToy.id()];
@@ -286,6 +299,16 @@ void keptThroughAKill(Player&, const Balances& before) {
     }
     EXPECT_EQ(coins, 0) << "coins came or went that nothing on the table paid or cost";
     EXPECT_EQ(stock(), expected);
+}
+
+/// Every toy on an undecided table is back in the stock.
+void tableKeptThroughAKill(Player&, const Balances& before) {
+    keptThroughAKill(untouchedStock(), before);
+}
+
+/// The overlay's trade was decided before the press.
+void overlayKeptThroughAKill(Player&, const Balances& before) {
+    keptThroughAKill(shown().stock, before);
 }
 
 /// The video watched to its end unlocks the toy once, whatever the first frame back brought; a deal there may bring
@@ -309,20 +332,23 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
     const Named deal{"deal", Act::tap(kDealButton)};
     const Named coinUnlock{"coin unlock", unlockOf(kCoinToy)};
     const Named videoUnlock{"video unlock", unlockOf(kVideoToy)};
+    const auto onTable = fromTheUntouchedStock(openTableAtLockedToys);
     addRows(rows, "table", {Place::Trade},
             {
-                {refuse, 3.2, openTableAtLockedToys, keptThroughAKill},
-                {ask, 1.0, openTableAtLockedToys, keptThroughAKill},
-                {deal, 6.0, openTableAtLockedToys, keptThroughAKill},
-                {coinUnlock, 0.8, openTableAtLockedToys, keptThroughAKill},
-                {videoUnlock, 0.4, openTableAtLockedToys, keptThroughAKill},
+                {refuse, 3.2, onTable, tableKeptThroughAKill},
+                {ask, 1.0, onTable, tableKeptThroughAKill},
+                {deal, 6.0, onTable, tableKeptThroughAKill},
+                {coinUnlock, 0.8, onTable, tableKeptThroughAKill},
+                {videoUnlock, 0.4, onTable, tableKeptThroughAKill},
             },
             {killed()});
-    addRows(rows, "guided table", {Place::Trade}, {{ask, 1.0, offerFirstToy, keptThroughAKill}}, {killed()});
+    addRows(rows, "guided table", {Place::Trade},
+            {{ask, 1.0, fromTheUntouchedStock(offerFirstToy), tableKeptThroughAKill}}, {killed()});
     const Named collect{"collect", Act::tap(kCollect)};
     const Named claim{"claim", Act::tap(kClaim)};
     addRows(rows, "deal", {Place::Trade, Deal},
-            {{collect, 2.4, waitForButtons, keptThroughAKill}, {claim, 0.4, waitForButtons, keptThroughAKill}},
+            {{collect, 2.4, waitForButtons, overlayKeptThroughAKill},
+             {claim, 0.4, waitForButtons, overlayKeptThroughAKill}},
             {killed()});
 
     addRows(rows, "table", {Place::Trade}, {{videoUnlock, 0.4, openTableAtLockedToys, theVideoUnlockedTheToy}},
