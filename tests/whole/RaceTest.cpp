@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Store.h"
-#include "tests/harness/StoreFiles.h"
 #include "tests/whole/Errands.h"
 #include "tests/whole/Grownup.h"
 #include "tests/whole/Ledger.h"
@@ -17,30 +16,6 @@ Balances balances() {
     for (const char* key : {"gCoin", "gCoinWtrSort", "gGems", "gBTHint"}) held[key] = Store::get().getInt(key);
     return held;
 }
-
-namespace {
-
-/// Kills the game and launches it again. On a screen that shows something earned, first finds what the store holds
-/// once it is collected, from a copy of the store as it stood, and requires as much of the store after the kill.
-void killAndRelaunch(Player& player) {
-    if (!grownup::showsEarnings(topPlace())) return player.launch();
-    const std::string shown = describe(placesShown());
-    const std::filesystem::path atKill = player.dataFolder() / "at-kill";
-    copyStore(player.dataFolder(), atKill);
-    const Recording recorded = player.recorded;
-    grownup::collect(player);
-    player.recorded = recorded;
-    const Ledger collected;
-    player.launchOn(atKill);
-    std::filesystem::remove_all(atKill);
-    try {
-        Ledger().requireEarningsOf(collected);
-    } catch (const std::runtime_error& loss) {
-        ADD_FAILURE() << "a kill on \"" << shown << "\" lost what it showed: " << loss.what();
-    }
-}
-
-}  // namespace
 
 void perform(Player& player, const Act& act, int finger) {
     switch (act.kind) {
@@ -63,7 +38,11 @@ void perform(Player& player, const Act& act, int finger) {
             if (player.isVideoPlaying()) player.finishVideo(act.watchedToEnd);
             return;
         case Act::Kind::Kill:
-            killAndRelaunch(player);
+            try {
+                killKeepingEarnings(player);
+            } catch (const std::runtime_error& loss) {
+                ADD_FAILURE() << loss.what();
+            }
             return;
         case Act::Kind::AfterVideo:
             player.endVideo(true);
