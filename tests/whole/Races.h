@@ -28,8 +28,10 @@ struct Act {
     /// the screen showed something earned, the store must hold as much as if the child had collected it.
     static Act kill() { return {Kind::Kill}; }
     /// The video that the press asked for, watched to its end and reported, and then `then` in the very first frame
-    /// back, before any frame passes.
-    static Act afterVideo(Act then) { return {Kind::AfterVideo, {}, {}, true, std::make_shared<const Act>(then)}; }
+    /// back, before any frame passes. Waits for the video if the press has not asked for it yet.
+    static Act afterVideo(Act then) {
+        return {Kind::AfterVideo, {}, {}, true, std::make_shared<const Act>(std::move(then))};
+    }
 
     Kind kind = Kind::Tap;
     std::string picture;
