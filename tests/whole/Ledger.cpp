@@ -7,6 +7,8 @@
 #include "Classes/ToyTable.h"
 #include "engine/storage/Store.h"
 #include "tests/harness/Player.h"
+#include "tests/harness/StoreFiles.h"
+#include "tests/whole/Grownup.h"
 #include "tests/whole/Keys.h"
 
 namespace brisquel {
@@ -99,6 +101,25 @@ void Ledger::requireEarningsOf(const Ledger& other) const {
     };
     requireEach(keys::kProgress, progress_, other.progress_, isLevel);
     requireEach(keys::kBalances, balances_, other.balances_, [](const std::string&) { return true; });
+}
+
+void killKeepingEarnings(Player& player) {
+    if (!grownup::showsEarnings(topPlace())) return player.launch();
+    const std::string shown = describe(placesShown());
+    const std::filesystem::path atKill = player.dataFolder() / "at-kill";
+    copyStore(player.dataFolder(), atKill);
+    // The game that collects is one that the kill does away with: the host never heard from it.
+    const std::vector<std::string> hostCalls = player.recorded.hostCalls;
+    grownup::collect(player);
+    player.recorded.hostCalls = hostCalls;
+    const Ledger collected;
+    player.launchOn(atKill);
+    std::filesystem::remove_all(atKill);
+    try {
+        Ledger().requireEarningsOf(collected);
+    } catch (const std::runtime_error& loss) {
+        throw std::runtime_error("a kill on \"" + shown + "\" lost what it showed: " + loss.what());
+    }
 }
 
 }  // namespace brisquel

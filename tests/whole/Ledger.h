@@ -4,6 +4,8 @@
 
 namespace brisquel {
 
+class Player;
+
 /// What the player has, as the store holds it at one moment.
 class Ledger {
 public:
@@ -28,5 +30,9 @@ private:
     Values themes_;
     int coinsWon_ = 0;  ///< Of the last deal, which pays them with its toys.
 };
+
+/// Kills the game and launches it again on the same store. Where the screen shows something as earned, throws
+/// std::runtime_error unless the store then holds as much as if the child had collected it first.
+void killKeepingEarnings(Player& player);
 
 }  // namespace brisquel

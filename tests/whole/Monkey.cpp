@@ -6,7 +6,6 @@
 #include "Classes/RewardedVideo.h"
 #include "Classes/Stored.h"
 #include "entry/Entry.h"
-#include "tests/harness/StoreFiles.h"
 #include "tests/whole/Errands.h"
 #include "tests/whole/Grownup.h"
 
@@ -198,26 +197,9 @@ void Monkey::changeVideoSupply() {
     if (below(4) == 0 && !player_.isVideoPlaying()) entry::rewardAdShowDone();
 }
 
-void Monkey::restart() {
-    if (grownup::showsEarnings(topPlace())) return killOnEarnings();
-    player_.launch();
-    ledger_.audit();
-}
-
 // A kill loses nothing that the screen has shown as earned: the store holds as much as if it had been collected.
-void Monkey::killOnEarnings() {
-    const std::string shown = describe(placesShown());
-    const std::filesystem::path kill = player_.dataFolder() / "at-kill";
-    copyStore(player_.dataFolder(), kill);
-    grownup::collect(player_);
-    const Ledger collected;
-    player_.launchOn(kill);
-    std::filesystem::remove_all(kill);
-    try {
-        Ledger().requireEarningsOf(collected);
-    } catch (const std::runtime_error& loss) {
-        throw std::runtime_error("a kill on \"" + shown + "\" lost what it showed: " + loss.what());
-    }
+void Monkey::restart() {
+    killKeepingEarnings(player_);
     ledger_.audit();
 }
 

@@ -48,7 +48,6 @@ private:
     void switchApps();
     void changeVideoSupply();
     void restart();
-    void killOnEarnings();
     void draw();
 
     Player& player_;

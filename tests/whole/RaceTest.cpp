@@ -58,11 +58,28 @@ void perform(Player& player, const Act& act, int finger) {
             }
             return;
         }
+        case Act::Kind::Kill:
+            try {
+                killKeepingEarnings(player);
+            } catch (const std::runtime_error& loss) {
+                ADD_FAILURE() << loss.what();
+            }
+            return;
+        case Act::Kind::AfterVideo:
+            player.endVideo(true);
+            perform(player, *act.then, finger);
+            return;
     }
 }
 
 void lift(Player& player, const Act& act, int finger) {
     if (act.kind == Act::Kind::Hold) player.touchUp(heldAt, finger);
+}
+
+std::vector<Named> afterVideo(const std::vector<Named>& thens) {
+    std::vector<Named> acts;
+    for (const Named& then : thens) acts.push_back({"video watched, then " + then.name, Act::afterVideo(then.act)});
+    return acts;
 }
 
 std::vector<Named> withBackAndAway(std::vector<Named> buttons) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace brisquel::races {
 
 /// What a finger or a key does. A tap on a picture that is no longer shown does nothing: the screen has moved on.
 struct Act {
-    enum class Kind { Tap, Back, Away, VideoEnds, Hold, Drag };
+    enum class Kind { Tap, Back, Away, VideoEnds, Kill, AfterVideo, Hold, Drag };
 
     static Act tap(std::string picture) { return {Kind::Tap, std::move(picture)}; }
     static Act tapAt(std::function<Vec2(const Player&)> point) { return {Kind::Tap, {}, std::move(point)}; }
@@ -23,6 +24,14 @@ struct Act {
     /// The host reports the end of the video that it plays. It has no effect unless the host is slow, with
     /// `videoCoversGame` off, since a video covers the game.
     static Act videoEnds(bool watchedToEnd) { return {Kind::VideoEnds, {}, {}, watchedToEnd}; }
+    /// The phone kills the game, which is launched again on the same store: the splash shows, then the menu. Where
+    /// the screen showed something earned, the store must hold as much as if the child had collected it.
+    static Act kill() { return {Kind::Kill}; }
+    /// The video that the press asked for, watched to its end and reported, and then `then` in the very first frame
+    /// back, before any frame passes. Waits for the video if the press has not asked for it yet.
+    static Act afterVideo(Act then) {
+        return {Kind::AfterVideo, {}, {}, true, {}, std::make_shared<const Act>(std::move(then))};
+    }
 
     // A finger held across another event
 
@@ -41,6 +50,7 @@ struct Act {
     std::function<Vec2(const Player&)> point;
     bool watchedToEnd = true;
     std::function<Vec2(const Player&)> to;  ///< Where a held or dragging finger slides to.
+    std::shared_ptr<const Act> then;
 };
 
 /// The balances of the store: "gCoin", "gCoinWtrSort", "gGems" and "gBTHint".
@@ -94,6 +104,14 @@ struct Named {
     std::string name;
     Act act;
 };
+
+/// A kill, as an overlap. What a row then promises, it promises of the store alone: the screen is the menu by then.
+inline Named killed() {
+    return {"kill", Act::kill()};
+}
+
+/// Each of `thens` in the first frame back from the press's video, which was watched to its end.
+std::vector<Named> afterVideo(const std::vector<Named>& thens);
 
 /// The acts that every press of a screen is raced against: each of its buttons, then the back key and a trip away.
 /// A back key among the buttons comes once.

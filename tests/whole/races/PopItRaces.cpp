@@ -266,6 +266,57 @@ void keptPlayingTheSameBoard(Player& player, const Before& before) {
     EXPECT_EQ(std::ssize(readyBubbles(player)), std::ssize(popit::board(before.board).bubbles));
 }
 
+// A kill, and the first frame back from a video
+
+/// Each of `presses` against a kill. The books are all that is left to check: the screen is the menu by then.
+void addKills(std::vector<Race>& rows, const std::string& where, const Places& at, const std::vector<Button>& presses,
+              const std::function<void(Player&)>& prepare, Promise also = {}) {
+    for (Button press : presses) {
+        press.promise = {};
+        addRows(rows, where, at, {booked(press, -1, prepare, also)}, {killed()});
+    }
+}
+
+void bonusKept(Player&, const Before& before) {
+    EXPECT_GT(stored::coinsWon.get(), before.coinsWon) << "the bonus of the pop was not kept";
+}
+
+const Button& buttonNamed(const std::vector<Button>& buttons, const std::string& name) {
+    return *std::ranges::find(buttons, name, &Button::name);
+}
+
+void unlockedForSure(Player& player, const Before& before) {
+    EXPECT_EQ(videosAskedFor(player) - before.videos, 1);
+    EXPECT_TRUE(owns(kForVideo)) << "the watched video paid nothing";
+}
+
+void addKillsAndVideoEnds(std::vector<Race>& rows) {
+    const auto board = boardButtons("bubble", 0.4);
+    // Long enough for the design to have been bought at the last moment.
+    Button forCoins = buttonNamed(board, "design for coins");
+    forCoins.window = 1.0;
+    addKills(rows, "board", {PopIt}, {forCoins, buttonNamed(board, "design for a video")}, showTheShop);
+    // The pop pays its bonus as it pops, so a kill after it finds the bonus stored.
+    addKills(rows, "board at the bonus", {PopIt}, {buttonNamed(boardButtons("paying bubble", 1.4), "paying bubble")},
+             popToTheBonus, bonusKept);
+    addKills(rows, "board at the end", {PopIt}, {buttonNamed(boardButtons("last bubble", 2.0), "last bubble")},
+             popAllButOne);
+    addKills(rows, "won", {PopIt, PopItWon},
+             {{"keep playing", Act::tap("pop_it_btn.png"), 0.4}, {"back", Act::back(), 0.1}}, {});
+
+    Button forVideo = buttonNamed(board, "design for a video");
+    forVideo.promise = unlockedForSure;
+    // Each with the board that it may choose.
+    const std::vector<Button> thens{{"home", Act::tap("home_btn.png"), 0},
+                                    {"tab", Act::tap("p_obj_icon_2.png"), 0, kFirstOfSecondTab},
+                                    {"owned design", onDesign(kOwned), 0, kOwned},
+                                    {"back", Act::back(), 0}};
+    for (const Button& then : thens) {
+        addRows(rows, "board", {PopIt}, {booked(forVideo, then.board, showTheShop)},
+                afterVideo({{then.name, then.act}}));
+    }
+}
+
 }  // namespace
 
 std::vector<Race> popItRaces() {
@@ -294,6 +345,7 @@ std::vector<Race> popItRaces() {
             {{"the video ends", Act::videoEnds(true)}});
     addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost)}, {{"the video fails", Act::videoEnds(false)}});
     addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost)}, {{"home", Act::tap("home_btn.png")}});
+    addKillsAndVideoEnds(rows);
     return rows;
 }
 

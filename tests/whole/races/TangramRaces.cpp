@@ -392,11 +392,74 @@ std::vector<Race> overlayRows() {
     };
 }
 
+// A kill, and the first frame back from a video
+
+/// The last pop's level is counted with its step towards the chest, or neither is.
+void countedWithItsChestStep(Player&, const Balances&) {
+    const int counted = stored::tangramProgress(0).get() - kSettingsLevel;
+    EXPECT_TRUE(counted == 0 || counted == 1) << counted;
+    EXPECT_EQ(stored::hintChestProgress.get(), counted);
+}
+
+/// The won level was counted when the overlay opened.
+void wonLevelCounted(Player&, const Balances&) {
+    EXPECT_EQ(stored::tangramProgress(0).get(), kWonLevel + 1);
+}
+
+/// No video was watched: the offer paid nothing and skipped nothing.
+void noVideoPaid(Player&, const Balances& before) {
+    EXPECT_EQ(gained(before, "gBTHint"), 0);
+    EXPECT_EQ(stored::tangramProgress(0).get(), kSkipLevel);
+}
+
+std::vector<Race> killRows() {
+    const Places board{Tangram, Settings};
+    const Places won{Tangram, TangramWon};
+    const Places chest{Tangram, TangramWon, Chest};
+    const Act kill = Act::kill();
+    return {
+        row("board: last pop, kill", board, tapLastBubble(), kill, 2.0, inTurn({closeSettings, popAllButOne}),
+            countedWithItsChestStep),
+        row("won: next, kill", won, Act::tap(kNext), kill, 0.4, waitForNext, wonLevelCounted),
+        row("won: pop it, kill", won, Act::tap(kPopIt), kill, 1.4, waitForNext, wonLevelCounted),
+        row("won: back, kill", won, Act::back(), kill, 1.0, waitForNext, wonLevelCounted),
+        row("chest: collect, kill", chest, Act::tap(kCollect), kill, 2.4, waitForButtons, chestPays(kChestHints)),
+        row("chest: double, kill", chest, Act::tap(kDouble), kill, 0.5, waitForButtons, chestPays(kChestHints)),
+        row("hint offer: watch, kill", {Tangram, HintOffer}, Act::tap(kWatchHint), kill, 0.5, waitForButtons,
+            [](Player&, const Balances& before) { EXPECT_EQ(gained(before, "gBTHint"), 0); }),
+        row("skip offer: watch, kill", {Tangram, SkipOffer}, Act::tap(kWatchSkip), kill, 0.6, waitForButtons,
+            noVideoPaid),
+    };
+}
+
+std::vector<Race> videoEndRows() {
+    const Places hintOffer{Tangram, HintOffer};
+    const Places skipOffer{Tangram, SkipOffer};
+    const Places chest{Tangram, TangramWon, Chest};
+    const auto then = [](Act act) { return Act::afterVideo(std::move(act)); };
+    return {
+        row("hint offer: watch, video watched, then close", hintOffer, Act::tap(kWatchHint), then(Act::tap(kClose)),
+            0.5, waitForButtons, paysTheHint(1)),
+        row("hint offer: watch, video watched, then back", hintOffer, Act::tap(kWatchHint), then(Act::back()), 0.5,
+            waitForButtons, paysTheHint(1)),
+        row("skip offer: watch, video watched, then close", skipOffer, Act::tap(kWatchSkip), then(Act::tap(kClose)),
+            0.6, waitForButtons, skipsOnce(true)),
+        row("skip offer: watch, video watched, then back", skipOffer, Act::tap(kWatchSkip), then(Act::back()), 0.6,
+            waitForButtons, skipsOnce(true)),
+        row("chest: double, video watched, then collect", chest, Act::tap(kDouble), then(Act::tap(kCollect)), 0.5,
+            waitForButtons, chestPays(2)),
+        row("chest: double, video watched, then next", chest, Act::tap(kDouble), then(Act::tap(kNext)), 0.5,
+            waitForButtons, chestPays(2)),
+        row("chest: double, video watched, then back", chest, Act::tap(kDouble), then(Act::back()), 0.5, waitForButtons,
+            chestPays(2)),
+    };
+}
+
 }  // namespace
 
 std::vector<Race> tangramRaces() {
     std::vector<Race> rows;
-    for (auto part : {modeRows, boardRows, hintOfferRows, skipOfferRows, overlayRows}) {
+    for (auto part : {modeRows, boardRows, hintOfferRows, skipOfferRows, overlayRows, killRows, videoEndRows}) {
         std::ranges::move(part(), std::back_inserter(rows));
     }
     return rows;

@@ -315,6 +315,25 @@ Expect tutorialTook(int tiles) {
     };
 }
 
+// After a kill: the store alone
+
+/// The last pair's level is counted with its gems, or neither is there.
+void levelWithItsGems(Player&, const Balances& before) {
+    const int counted = stored::tileLevel.get() - levelBefore;
+    EXPECT_TRUE(counted == 0 || counted == 1) << counted;
+    if (counted == 1) {
+        EXPECT_TRUE(gemsGained(before) >= 5 && gemsGained(before) <= 10) << "the level's gems, " << gemsGained(before);
+    } else {
+        EXPECT_EQ(gemsGained(before), 0) << "gems without their level";
+    }
+}
+
+/// No video was watched: it paid nothing, and moved no level on.
+void noVideoPaid(Player&, const Balances& before) {
+    EXPECT_EQ(gemsGained(before), 0);
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+}
+
 /// A press against each of `overlaps`, the counters checked after each.
 void addRows(std::vector<Race>& rows, const std::string& place, const Places& at, Press press,
              const std::vector<Named>& overlaps) {
@@ -430,6 +449,35 @@ std::vector<Race> tilePairRaces() {
     addRows(rows, "tutorial", tutorial,
             {{"second of a pair", Act::tapAt(handPoint)}, 0.58, takeFirstOfPair, tutorialTook(2)},
             {underHand, otherTile, back, away});
+
+    // A kill, and the first frame back from a video
+    const Named kill = killed();
+    races::addRows(rows, "board", board, {{{"last pair", tapTwin()}, 2.0, selectLastButOne, levelWithItsGems}}, {kill});
+    races::addRows(rows, "gem offer", gemOffer, {{{"watch", Act::tap(kWatch)}, 0.5, waitForPopupButtons, noVideoPaid}},
+                   {kill});
+    races::addRows(rows, "time up", timeUp,
+                   {{{"continue", Act::tap(kContinue)}, 1.4, waitForPopupButtons, noVideoPaid},
+                    {{"replay", Act::tap(kReplay)}, 1.9, waitForPopupButtons, noVideoPaid}},
+                   {kill});
+    races::addRows(rows, "failed", failed, {{{"skip", Act::tap(kSkip)}, 1.4, waitForPopupButtons, noVideoPaid}},
+                   {kill});
+    races::addRows(rows, "won", won,
+                   {{next, 1.9, waitForOverlayButtons, paidNothing},
+                    {home, 0.4, waitForOverlayButtons, paidNothing},
+                    {back, 1.0, waitForOverlayButtons, paidNothing}},
+                   {kill});
+    races::addRows(
+        rows, "chest", chest,
+        {{doubleButton, 0.5, waitForPopupButtons, paidNothing}, {collect, 0.5, waitForPopupButtons, paidNothing}},
+        {kill});
+    races::addRows(rows, "pack", pack, {{{"receive", Act::tap(kReceive)}, 1.1, waitForPack, onePack}}, {kill});
+
+    addRows(rows, "gem offer", gemOffer, {watch, 0.5, waitForPopupButtons, paidTheVideo},
+            afterVideo({close, board_, back}));
+    addRows(rows, "time up", timeUp, {continueButton, 1.4, waitForPopupButtons, continued}, afterVideo({replay, back}));
+    addRows(rows, "failed", failed, {skip, 1.4, waitForPopupButtons, skippedOnce}, afterVideo({replay, back}));
+    addRows(rows, "chest", chest, {doubleButton, 0.5, waitForPopupButtons, chestPaid(2 * kChestGems)},
+            afterVideo({collect, tapOf("next", kNext), back}));
     return rows;
 }
 

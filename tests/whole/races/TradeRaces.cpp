@@ -268,6 +268,99 @@ void addTableRaces(std::vector<Race>& rows) {
              {settings, popIt, ask, refuse, deal});
 }
 
+// A kill, and the first frame back from a video
+
+/// The stock before the first toy went onto the table.
+Stock& untouchedStock() {
+    static Stock owned;
+    return owned;
+}
+
+std::function<void(Player&)> fromTheUntouchedStock(std::function<void(Player&)> prepare) {
+    return [prepare](Player& player) {
+        untouchedStock() = stock();
+        prepare(player);
+    };
+}
+
+/// After a kill the stock is `found`, or what a deal made of it with its coins; the only coins spent bought the toy
+/// for coins, with its copies. No video was watched, so none unlocked a toy.
+void keptThroughAKill(const Stock& found, const Balances& before) {
+    Stock expected = found;
+    int coins = coinsGained(before);
+    if (coinsOfADeal() > 0) {
+        --expected[kOfferedToy.id()];
+        for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
+        coins -= coinsOfADeal();
+    }
+    if (coins == -toyPrice(kCoinToy)) {
+        expected[kCoinToy.id()] += toyGet(kCoinToy);
+        coins = 0;
+    }
+    EXPECT_EQ(coins, 0) << "coins came or went that nothing on the table paid or cost";
+    EXPECT_EQ(stock(), expected);
+}
+
+/// Every toy on an undecided table is back in the stock.
+void tableKeptThroughAKill(Player&, const Balances& before) {
+    keptThroughAKill(untouchedStock(), before);
+}
+
+/// The overlay's trade was decided before the press.
+void overlayKeptThroughAKill(Player&, const Balances& before) {
+    keptThroughAKill(shown().stock, before);
+}
+
+/// The video watched to its end unlocks the toy once, whatever the first frame back brought; a deal there may bring
+/// copies of it from the trader.
+void theVideoUnlockedTheToy(Player& player, const Balances&) {
+    EXPECT_EQ(videosAskedFor(player) - shown().videos, 1);
+    const int fromTheTrader =
+        coinsOfADeal() > 0 ? static_cast<int>(std::ranges::count(shown().tradersToys, kVideoToy)) : 0;
+    EXPECT_EQ(copiesOf(kVideoToy), shown().stock.at(kVideoToy.id()) + toyGet(kVideoToy) + fromTheTrader);
+}
+
+/// Claim's video, watched to its end, pays its bonus once, whatever the first frame back brought.
+void theVideoPaidTheBonus(Player& player, const Balances& before) {
+    EXPECT_EQ(videosAskedFor(player) - shown().videos, 1);
+    EXPECT_TRUE(paidABonus(coinsGained(before))) << "the watched video paid " << coinsGained(before);
+}
+
+void addKillsAndVideoEnds(std::vector<Race>& rows) {
+    const Named refuse{"refuse", Act::tap(kRefuseButton)};
+    const Named ask{"ask", Act::tap(kAskButton)};
+    const Named deal{"deal", Act::tap(kDealButton)};
+    const Named coinUnlock{"coin unlock", unlockOf(kCoinToy)};
+    const Named videoUnlock{"video unlock", unlockOf(kVideoToy)};
+    const auto onTable = fromTheUntouchedStock(openTableAtLockedToys);
+    addRows(rows, "table", {Place::Trade},
+            {
+                {refuse, 3.2, onTable, tableKeptThroughAKill},
+                {ask, 1.0, onTable, tableKeptThroughAKill},
+                {deal, 6.0, onTable, tableKeptThroughAKill},
+                {coinUnlock, 0.8, onTable, tableKeptThroughAKill},
+                {videoUnlock, 0.4, onTable, tableKeptThroughAKill},
+            },
+            {killed()});
+    addRows(rows, "guided table", {Place::Trade},
+            {{ask, 1.0, fromTheUntouchedStock(offerFirstToy), tableKeptThroughAKill}}, {killed()});
+    const Named collect{"collect", Act::tap(kCollect)};
+    const Named claim{"claim", Act::tap(kClaim)};
+    addRows(rows, "deal", {Place::Trade, Deal},
+            {{collect, 2.4, waitForButtons, overlayKeptThroughAKill},
+             {claim, 0.4, waitForButtons, overlayKeptThroughAKill}},
+            {killed()});
+
+    addRows(rows, "table", {Place::Trade}, {{videoUnlock, 0.4, openTableAtLockedToys, theVideoUnlockedTheToy}},
+            afterVideo({{"pop it", Act::tap(kPopIt)},
+                        {"settings", Act::tap(kSettingsButton)},
+                        {"deal", Act::tap(kDealButton)},
+                        {"back", Act::back()}}));
+    addRows(
+        rows, "deal", {Place::Trade, Deal}, {{claim, 0.4, waitForButtons, theVideoPaidTheBonus}},
+        afterVideo({collect, {"pop it", Act::tap(kPopIt)}, {"mini-game", Act::tap(kMiniGame)}, {"back", Act::back()}}));
+}
+
 void addSettingsRaces(std::vector<Race>& rows) {
     const Named close{"close", Act::tap("s_close_btn.png")};
     const Named home{"home", Act::tap("s_home_btn.png")};
@@ -324,6 +417,7 @@ std::vector<Race> tradeRaces() {
     addTableRaces(rows);
     addSettingsRaces(rows);
     addOverlayRaces(rows);
+    addKillsAndVideoEnds(rows);
     return rows;
 }
 

@@ -475,15 +475,9 @@ const std::vector<Button>& slowChooserButtons() {
 
 // The table
 
-/// Each button pressed, and then each button of the screen, the back key or a trip away.
-void addScreen(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons,
-               Overlaps overlaps = {}) {
-    std::vector<Press> presses;
-    for (const Button& each : buttons) {
-        presses.push_back({{each.name, each.act}, each.window});
-        overlaps.push_back({each.name, each.act});
-    }
-    const Fit fit = [buttons](const Press& pressed, const Named& overlap) {
+/// Fits each of `buttons`, pressed, to the overlap of its row: notes what the screen showed, then keeps its promise.
+Fit fitted(const std::vector<Button>& buttons) {
+    return [buttons](const Press& pressed, const Named& overlap) {
         const Button& press = *std::ranges::find(buttons, pressed.named.name, &Button::name);
         auto seen = std::make_shared<Seen>();
         seen->overlap = overlap.name;
@@ -507,7 +501,142 @@ void addScreen(std::vector<Race>& rows, const std::string& screen, const Places&
         };
         return Press{pressed.named, pressed.window, prepare, expect};
     };
-    addRows(rows, screen, at, presses, withBackAndAway(std::move(overlaps)), fit);
+}
+
+std::vector<Press> pressesOf(const std::vector<Button>& buttons) {
+    std::vector<Press> presses;
+    for (const Button& each : buttons) presses.push_back({{each.name, each.act}, each.window});
+    return presses;
+}
+
+/// Each button pressed, and then each button of the screen, the back key or a trip away.
+void addScreen(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Button>& buttons,
+               Overlaps overlaps = {}) {
+    for (const Button& each : buttons) overlaps.push_back({each.name, each.act});
+    addRows(rows, screen, at, pressesOf(buttons), withBackAndAway(std::move(overlaps)), fitted(buttons));
+}
+
+/// Each button pressed, and then each of `overlaps` alone.
+void addAgainst(std::vector<Race>& rows, const std::string& screen, const Places& at,
+                const std::vector<Button>& buttons, const Overlaps& overlaps) {
+    addRows(rows, screen, at, pressesOf(buttons), overlaps, fitted(buttons));
+}
+
+// A kill, and the first frame back from a video
+
+/// The level that the winning pour or the skip may have ended is counted with its coins, or neither is there.
+void endedWithItsCoinsOrNot(Player&, const Seen& seen, const Balances& before) {
+    const int counted = levelsDone() - seen.levels;
+    const int paid = coins() - before.at("gCoinWtrSort");
+    EXPECT_TRUE(counted == 0 || counted == 1) << counted;
+    if (counted == 1) {
+        EXPECT_TRUE(paid >= 7 && paid <= 15) << "the won level's coins are kept with it, and were " << paid;
+    } else {
+        EXPECT_EQ(paid, 0) << "coins without their level";
+    }
+}
+
+/// No video was watched: no level skipped.
+void notSkipped(Player&, const Seen& seen, const Balances&) {
+    EXPECT_EQ(levelsDone(), seen.levels);
+}
+
+/// Each theme drawn cost its price, at most one was drawn, and no video was watched to pay for one.
+void drawnForItsPrice(Player&, const Seen& seen, const Balances& before) {
+    const int gained = themesOwned() - seen.themes;
+    EXPECT_LE(gained, 1);
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort") - kThemePrice * gained);
+}
+
+void enoughForATheme(Player&, Seen&) {
+    stored::waterCoins.set(2 * kThemePrice);
+}
+
+const std::vector<Button>& killedButtons() {
+    static const std::vector<Button> all{
+        {"skip", Act::tap(kSkip), 0.4, firstTap, with(notSkipped)},
+    };
+    return all;
+}
+
+const std::vector<Button>& killedWinningButtons() {
+    static const std::vector<Button> all{
+        {"winning pour", kWinningTarget, 5.2, liftWinningSource, endedWithItsCoinsOrNot},
+        {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedWithItsCoinsOrNot},
+    };
+    return all;
+}
+
+const std::vector<Button>& killedOfferButtons() {
+    static const std::vector<Button> all{{"unlock now", Act::tap(kUnlockNow), 0.7, {}, boardKept}};
+    return all;
+}
+
+const std::vector<Button>& killedChooserButtons() {
+    static const std::vector<Button> all{
+        {"coin video", Act::tap(kCoinVideo), 0.7, {}, drawnForItsPrice},
+        // Long enough for the roulette to have stopped at the last moment.
+        {"random", Act::tap(kRandom), 2.6, enoughForATheme, drawnForItsPrice},
+    };
+    return all;
+}
+
+/// One video watched to its end refills the undo stock once.
+void refilledForSure(Player& player, const Seen& seen, const Balances& before) {
+    boardKept(player, seen, before);
+    EXPECT_EQ(videosAskedFor(player) - seen.videos, 1);
+    EXPECT_EQ(stored::undosLeft.get(), kUndoStock) << "the watched video refilled nothing";
+}
+
+void skippedForSure(Player& player, const Seen& seen, const Balances& before) {
+    EXPECT_EQ(videosAskedFor(player) - seen.videos, 1);
+    skipped(player, seen, before);
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "a skip pays no coins";
+}
+
+void unlockedForSure(Player& player, const Seen& seen, const Balances& before) {
+    boardKept(player, seen, before);
+    EXPECT_EQ(videosAskedFor(player) - seen.videos, 1);
+    EXPECT_EQ(lockCount(player), seen.locks - 1) << "the watched video opened no tube";
+}
+
+/// The watched video paid its coins once, and a theme drawn in the frame back cost its price.
+void coinsForSure(Player& player, const Seen& seen, const Balances& before) {
+    EXPECT_EQ(videosAskedFor(player) - seen.videos, 1);
+    const int gained = themesOwned() - seen.themes;
+    EXPECT_LE(gained, 1);
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort") + kCoinsPerVideo - kThemePrice * gained)
+        << "the watched video paid its coins once";
+}
+
+void addKillsAndVideoEnds(std::vector<Race>& rows) {
+    const Overlaps kill{killed()};
+    addAgainst(rows, "board", {Water}, killedButtons(), kill);
+    addAgainst(rows, "board one pour from its end", {Water}, killedWinningButtons(), kill);
+    addAgainst(rows, "tube offer", {Water, TubeOffer}, killedOfferButtons(), kill);
+    addAgainst(rows, "themes", {Water, Themes}, killedChooserButtons(), kill);
+    addAgainst(rows, "settings themes", {Water, Settings, Themes}, killedChooserButtons(), kill);
+    addAgainst(rows, "result", {Water, WaterWon}, resultButtons(), kill);
+
+    const Overlaps onTheBoard = afterVideo({{"tube", kFirstSource},
+                                            {"restart", Act::tap(kRestart)},
+                                            {"settings", Act::tap(kSettings)},
+                                            {"back", Act::back()}});
+    addAgainst(rows, "board", {Water},
+               {{"undo video", Act::tap(kUndoVideo), 0.4, spendUndos, refilledForSure},
+                {"skip", Act::tap(kSkip), 0.4, firstTap, skippedForSure}},
+               onTheBoard);
+    addAgainst(rows, "tube offer", {Water, TubeOffer}, {{"unlock now", Act::tap(kUnlockNow), 0.7, {}, unlockedForSure}},
+               afterVideo({{"close", Act::tap(kCloseOffer)},
+                           {"tube", tapAtTube([](const Player& player) { return tubes(player).front(); })},
+                           {"back", Act::back()}}));
+    const std::vector<Button> coinVideo{{"coin video", Act::tap(kCoinVideo), 0.7, {}, coinsForSure}};
+    const Overlaps onTheChooser = afterVideo({{"close", Act::tap(kCloseThemes)},
+                                              {"random", Act::tap(kRandom)},
+                                              {"locked theme", Act::tap(kLockedTheme)},
+                                              {"back", Act::back()}});
+    addAgainst(rows, "themes", {Water, Themes}, coinVideo, onTheChooser);
+    addAgainst(rows, "settings themes", {Water, Settings, Themes}, coinVideo, onTheChooser);
 }
 
 }  // namespace
@@ -526,6 +655,7 @@ std::vector<Race> waterRaces() {
     addScreen(rows, "tube offer on a slow host", {Water, TubeOffer}, slowOfferButtons(), kVideoEnds);
     addScreen(rows, "themes on a slow host", {Water, Themes}, slowChooserButtons(), kVideoEnds);
     addScreen(rows, "settings themes on a slow host", {Water, Settings, Themes}, slowChooserButtons(), kVideoEnds);
+    addKillsAndVideoEnds(rows);
     return rows;
 }
 
