@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "tests/harness/GameTest.h"
+#include "tests/harness/PopItMoves.h"
 #include "tests/harness/TilePairMoves.h"
+#include "tests/harness/TradeMoves.h"
 #include "tests/harness/WaterMoves.h"
 
 namespace brisquel {
@@ -21,6 +23,8 @@ Vec2 shownSize(const Node* button, PixelSize device) {
 struct Button {
     std::string picture;
     std::function<void(Player&)> open;
+    /// Where the button is tapped, when that is not its own picture.
+    std::function<const Node*(const Player&)> hitArea = nullptr;
 };
 
 void openTilePair(Player& player) {
@@ -31,10 +35,50 @@ void openWater(Player& player) {
     water_moves::launchToLevel(player, 0, 0);
 }
 
+/// The board of sixteen tubes, which are drawn smaller than any other board's; its last tube is locked.
+void openSixteenTubes(Player& player) {
+    water_moves::launchToLevel(player, 4, 136);
+}
+
+/// The trade table, or the pop-it board, with its strip of boxes in place.
+void openTrade(Player& player) {
+    player.launchToMenu();
+    trade::open(player);
+    player.wait(1.2);
+}
+
+void openPopIt(Player& player) {
+    player.launchToMenu();
+    popit_moves::open(player);
+    player.wait(1.2);
+}
+
+/// The invisible area that takes the taps on a locked box's button: it is twice as wide as its picture.
+const Node* unlockArea(const Player& player) {
+    for (const Sprite* area : player.findAll<Sprite>()) {
+        const bool isOnShownStrip = area->parent()->scale().x != 0;
+        if (area->picture() == "obj_no_btn_1.png" && area->scale().x == 2 && area->opacity() > 0 && isOnShownStrip) {
+            return area;
+        }
+    }
+    throw std::runtime_error("no unlock area");
+}
+
 const Button kButtons[] = {
-    {"p_setting_btn.png", openTilePair}, {"p_hint_btn.png", openTilePair}, {"p_snow_btn.png", openTilePair},
-    {"1b_setting_btn.png", openWater},   {"1b_suffle_btn.png", openWater}, {"1b_undo_btn.png", openWater},
+    {"p_setting_btn.png", openTilePair},
+    {"p_hint_btn.png", openTilePair},
+    {"p_snow_btn.png", openTilePair},
+    {"1b_setting_btn.png", openWater},
+    {"1b_suffle_btn.png", openWater},
+    {"1b_undo_btn.png", openWater},
     {"1theme_btn.png", openWater},
+    // The lock's video button fills its picture's width.
+    {"4_tube_video_icon.png", openSixteenTubes},
+    // A locked box's button, and the area that takes its taps.
+    {"trade_obj_", openTrade},
+    {"trade_obj_", openTrade, unlockArea},
+    {"trade_obj_", openPopIt},
+    {"trade_obj_", openPopIt, unlockArea},
 };
 
 class TapTargetTest : public GameTest, public testing::WithParamInterface<PixelSize> {
@@ -46,7 +90,8 @@ TEST_P(TapTargetTest, EveryButtonIsBigEnoughForAChildsFinger) {
     for (const Button& button : kButtons) {
         SCOPED_TRACE(button.picture);
         button.open(*this);
-        const Vec2 size = shownSize(sprite(button.picture), GetParam());
+        const Node* target = button.hitArea ? button.hitArea(*this) : sprite(button.picture);
+        const Vec2 size = shownSize(target, GetParam());
         EXPECT_GE(size.x, kSmallestTarget);
         EXPECT_GE(size.y, kSmallestTarget);
     }
