@@ -92,7 +92,7 @@ void addButtonRow(Catalog& catalog) {
 
 /// A video button a child's finger can find, as wide as the picture, under a padlock; the taller the tube, the further
 /// apart. The tube takes the tap.
-constexpr Size kLockedTubeButton{100, 98};
+constexpr Size kLockedTubeButton{100, 100};
 
 double lockGap(int slots) {
     return 32 + 4 * slots;

@@ -1,4 +1,5 @@
 // The buttons that a child taps, measured as the screen shows them: a tap lands inside a button's box.
+#include <algorithm>
 #include <functional>
 
 #include "tests/harness/GameTest.h"
@@ -20,11 +21,33 @@ Vec2 shownSize(const Node* button, PixelSize device) {
     return {size.x, size.y * stretch};
 }
 
+/// The share of a picture, across and up, that its lowest drawing takes: the opaque pixels round its middle column
+/// from the bottom up to the first clear gap.
+Vec2 lowestDrawingShare(const Image& image) {
+    const int width = image.size.width;
+    const auto isInked = [&](int x, int y) { return image.bytes[(y * width + x) * 4 + 3] > 127; };
+    int bottom = image.size.height - 1;
+    while (bottom > 0 && !isInked(width / 2, bottom)) --bottom;
+    int top = bottom;
+    int left = width;
+    int right = -1;
+    for (; top >= 0 && isInked(width / 2, top); --top) {
+        for (int x = 0; x < width; ++x) {
+            if (!isInked(x, top)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {float(right - left + 1) / width, float(bottom - top) / image.size.height};
+}
+
 struct Button {
     std::string picture;
     std::function<void(Player&)> open;
     /// Where the button is tapped, when that is not its own picture.
     std::function<const Node*(const Player&)> hitArea = nullptr;
+    /// For a picture that carries more than the button: the share of it that the button takes.
+    std::function<Vec2(const Image&)> buttonShare = nullptr;
 };
 
 void openTilePair(Player& player) {
@@ -72,8 +95,8 @@ const Button kButtons[] = {
     {"1b_suffle_btn.png", openWater},
     {"1b_undo_btn.png", openWater},
     {"1theme_btn.png", openWater},
-    // The lock's video button fills its picture's width.
-    {"4_tube_video_icon.png", openSixteenTubes},
+    // The tube takes the tap, and the video button under its padlock shows where.
+    {"4_tube_video_icon.png", openSixteenTubes, nullptr, lowestDrawingShare},
     // A locked box's button, and the area that takes its taps.
     {"trade_obj_", openTrade},
     {"trade_obj_", openTrade, unlockArea},
@@ -91,7 +114,11 @@ TEST_P(TapTargetTest, EveryButtonIsBigEnoughForAChildsFinger) {
         SCOPED_TRACE(button.picture);
         button.open(*this);
         const Node* target = button.hitArea ? button.hitArea(*this) : sprite(button.picture);
-        const Vec2 size = shownSize(target, GetParam());
+        Vec2 size = shownSize(target, GetParam());
+        if (button.buttonShare) {
+            const Vec2 share = button.buttonShare(Image::load(button.picture));
+            size = {size.x * share.x, size.y * share.y};
+        }
         EXPECT_GE(size.x, kSmallestTarget);
         EXPECT_GE(size.y, kSmallestTarget);
     }
