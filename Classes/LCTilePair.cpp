@@ -49,7 +49,7 @@ bool LCTilePair::init() {
     setScale(1.07f);
     addDimmer(this);
     gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
-    enter(gemCounter.gemsBtn, stampIn(0.1f));
+    enter(gemCounter.gemsBtn, stampIn(kCounterShownAt));
     buildChestBar(buildPanel());
     buildButtons();
     for (Sprite*& gem : flyingGems) gem = addSprite(this, "gems_collect_animation.png", parkingSpot(), kFlyingGemZ);

@@ -12,6 +12,9 @@ namespace brisquel {
 /// and brings the pack of new pictures and the gem chest when they are due.
 class LCTilePair : public Layer, public Screen<LCTilePair> {
 public:
+    /// When the overlay's gem counter comes in, after it opened.
+    static constexpr float kCounterShownAt = 0.1f;
+
     bool init() override;
     void onKeyReleased(Key key) override;
     bool onTouchesBegan(const Touch& touch) override;

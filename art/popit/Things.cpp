@@ -160,7 +160,8 @@ const ToyDesign kBell(46, {kYellow}, [](Toy& toy) {
         .piece(circle({0, -382}, 25), kRed);
 });
 
-const ToyDesign kSnowman(47, {kSnow}, [](Toy& toy) {
+// Icy bubbles, which show on the white snow whether they are popped or not.
+const ToyDesign kSnowman(47, {kSky}, [](Toy& toy) {
     toy.limb("M190 10L340 -110M290 -70L300 -150M290 -70L375 -55M-190 10L-285 -110M-255 -72L-300 -62", 17, kBrown)
         .piece(box({0, 128}, {530, 480}, 215), kSnow)
         .piece(circle({0, -228}, 138), kSnow)

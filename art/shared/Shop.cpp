@@ -8,7 +8,10 @@ namespace {
 constexpr Size kTray{768, 200};
 constexpr Size kTab{192, 52};
 constexpr Size kBox{138, 138};
-constexpr Size kUnlockButton{120, 70};
+/// Tall enough for a child's finger on both phones.
+constexpr Size kUnlockButton{120, 90};
+/// The price label's line: labels stand 51.5 (the price) and 24 ("GET") above the button's bottom edge.
+constexpr double kPriceLine = kUnlockButton.y - 51.5;
 
 Svg tray() {
     const auto band = [](double top, double bottom, const Paint& paint) {
@@ -27,11 +30,11 @@ Svg tab(const Tone& tone, double top) {
 
 /// The price label lands on the upper band and the white "GET" label on the lower one.
 Svg unlockButton(const Tone& tone, const Svg& upperBand) {
-    return plastic(box({60, 33}, {114, 61}, 15), tone, {3.5, 2.5, 0}) + upperBand;
+    return plastic(box({60, kUnlockButton.y / 2}, {114, kUnlockButton.y - 9}, 17), tone, {3.5, 2.5, 0}) + upperBand;
 }
 
 Svg priceBand(const Svg& token) {
-    return fill(box({60, 18.5}, {104, 23}, 11), kWhite) + token;
+    return fill(box({60, kPriceLine}, {104, 23}, 11), kWhite) + token;
 }
 
 const Collection kShop([](Catalog& catalog) {
@@ -54,17 +57,19 @@ const Collection kShop([](Catalog& catalog) {
     for (const Tone& tone : {kRed, kBlue, kGreen, kPink}) {
         // Darker than the usual face, for the white count on it.
         const Tone deep{tone.base, mix(tone.base, tone.dark, 0.55), kWhite};
-        catalog.centred(cat("obj_no_btn_", ++category, ".png"), {72, 72},
+        // Also the invisible area that takes a locked box's taps, twice as wide: as tall as the button on the box.
+        catalog.centred(cat("obj_no_btn_", ++category, ".png"), {72, 94},
                         shadow(plastic(circle({}, 21.5), deep, {0, 2.5, 0}), 2));
     }
 
-    const Svg token = coin({93, 18.5}, 15);
+    const Svg token = coin({93, kPriceLine}, 15);
     const Tone deepGreen{kGreen.base, mix(kGreen.base, kGreen.dark, 0.35), kGreen.dark};
     const Tone deepGrey{kGrey.base, mix(kGrey.base, kGrey.dark, 0.5), mix(kGrey.dark, kInk, 0.4)};
     const Tone deepOrange{kOrange.light, mix(kOrange.base, kOrange.dark, 0.25), kOrange.dark};
     catalog.picture("trade_obj_coin_btn.png", kUnlockButton, unlockButton(deepGreen, priceBand(token)));
     catalog.picture("trade_obj_down_coin_btn.png", kUnlockButton, unlockButton(deepGrey, priceBand(greyed(token))));
-    catalog.picture("trade_obj_ad_btn.png", kUnlockButton, unlockButton(deepOrange, videoMark({60, 18}, 36)));
+    catalog.picture("trade_obj_ad_btn.png", kUnlockButton,
+                    unlockButton(deepOrange, videoMark({60, kPriceLine - 2}, 36)));
 });
 
 }  // namespace

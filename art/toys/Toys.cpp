@@ -14,7 +14,8 @@ struct Frame {
     double side;
     double room;
 };
-constexpr Frame kOnTable{150, 146};
+/// Ten of them share the trader's half of the table, so a toy there leaves room round it for its neighbours.
+constexpr Frame kOnTable{150, 124};
 constexpr Frame kInPanel{116, 110};
 constexpr Frame kOnTab{48, 44};
 

@@ -46,9 +46,10 @@ Svg board() {
     constexpr double kDivide = -84;
     const Path frame = box({0, -12}, {606, 852}, 58);
     const Path surface = box({0, -12}, {578, 824}, 45);
+    // The row ends clear of the pop-it button, which stands over the board's right edge.
     Svg beads;
     for (int bead = 0; bead < 7; ++bead) {
-        for (const int side : {-1, 1}) beads += bubble({side * (58 + 33.5 * bead), kDivide}, 13, kRainbow[bead]);
+        for (const int side : {-1, 1}) beads += bubble({side * (58 + 28.5 * bead), kDivide}, 12.5, kRainbow[bead]);
     }
     const Svg divide = fill(box({0, kDivide + 3}, {600, 40}), kInk, 0.12) + fill(box({0, kDivide}, {600, 38}), kWhite) +
                        beads + plastic(circle({0, kDivide - 1}, 33), kPurple, {3, 3, 3}) +

@@ -90,11 +90,18 @@ void addButtonRow(Catalog& catalog) {
     catalog.centred("tap_to_s_tex_1.png", {300, 46}, text({0, -7}, "Tap to start", {32, kInk}));
 }
 
-/// A padlock over a video button; the taller the tube, the further apart.
+/// A video button a child's finger can find, as wide as the picture, under a padlock; the taller the tube, the further
+/// apart. The tube takes the tap.
+constexpr Size kLockedTubeButton{100, 100};
+
+double lockGap(int slots) {
+    return 32 + 4 * slots;
+}
+
 Svg lockBadge(int slots) {
-    const double gap = 26 + 4 * slots;
+    const double gap = lockGap(slots);
     return icon({0, -gap}, Icon::kLock, 62, kInk, kYellow.base) +
-           button({0, gap}, {84, 74}, {.tone = kOrange, .video = true});
+           button({0, gap}, kLockedTubeButton, {.tone = kOrange, .video = true});
 }
 
 Svg unlockOffer() {
@@ -112,7 +119,8 @@ const Collection kBoard([](Catalog& catalog) {
     catalog.picture("bg_w_1.png", kBackground, background());
     addButtonRow(catalog);
     for (int slots = 3; slots <= 6; ++slots) {
-        catalog.centred(cat(slots, "_tube_video_icon.png"), {88, 180}, lockBadge(slots));
+        const Size size{kLockedTubeButton.x, 2 * (lockGap(slots) + kLockedTubeButton.y / 2 + 2)};
+        catalog.centred(cat(slots, "_tube_video_icon.png"), size, lockBadge(slots));
     }
     catalog.centred("w_unlock_tube_pop.png", {640, 740}, unlockOffer());
     addButton(catalog, "gm_unlock_now_btn.png", {420, 124}, {.tone = kOrange, .caption = "Unlock", .video = true});

@@ -24,6 +24,22 @@ protected:
 
 using TangramSkip = TangramTest;
 
+TEST_F(TangramHints, TheStockReadsOnItsBadgeAtNearlyItsFullSizeUpToFiveDigits) {
+    const auto shownHeight = [this](int stock) {
+        store().setInt("gBTHint", stock);
+        start();
+        for (const Label* label : findAll<Label>()) {
+            if (label->text() == std::to_string(stock)) return label->toWindow().bounds({{}, label->size()}).size.y;
+        }
+        throw std::runtime_error("the stock is not shown");
+    };
+    const float oneDigit = shownHeight(3);
+    for (const int stock : {42, 999, 12345}) {
+        SCOPED_TRACE(stock);
+        EXPECT_GE(shownHeight(stock), 0.8f * oneDigit);
+    }
+}
+
 TEST_F(TangramHints, EachHintShowsTheNextPieceAndFixesItOnceItIsThere) {
     store().setInt("gBTHint", 2);
     start();

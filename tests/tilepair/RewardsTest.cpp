@@ -51,6 +51,30 @@ TEST_F(TilePairRewardsTest, EveryWayOutKeepsTheLevelsGemsAndTheProgress) {
     EXPECT_EQ(store().getInt("gZW5PGBPer"), 3);
 }
 
+TEST_F(TilePairRewardsTest, TheBalanceShowsOnceFromTheLastPairToTheNextBoard) {
+    // The overlay brings a counter of its own, which shows the level's gems as earned: the board's gives way to it.
+    openLevel(*this, 0);
+    pairDownTo(*this, 1);
+    const auto countersShown = [this] { return sprites("gems_btn.png").size(); };
+    std::set<std::size_t> seen;
+    Sprite* last = tilesLeft(*this).front();
+    Sprite* twin = twinOf(*this, last);
+    tapTile(*this, last);
+    tapTile(*this, twin);
+    waitUntil([&] {
+        seen.insert(countersShown());
+        return shows("com_btn_hn_1.png");
+    });
+    EXPECT_EQ(seen, std::set<std::size_t>{1});
+    EXPECT_TRUE(showsText(std::to_string(gems())));
+    tapWhenReady(*this, "com_btn_hn_1.png");
+    waitUntil([&] {
+        seen.insert(countersShown());
+        return Director::get().isChangingScene();
+    });
+    EXPECT_EQ(seen, std::set<std::size_t>{1});
+}
+
 TEST_F(TilePairRewardsTest, AKillAfterTheOverlayOpenedKeepsTheLevelsGemsOnce) {
     // After the overlay opened, or after Next while the gems fly and before they land.
     const struct {
