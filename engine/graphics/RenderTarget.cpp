@@ -19,13 +19,25 @@ void RenderTarget::bind() {
 }
 
 Image RenderTarget::read() {
-    const auto [width, height] = texture_.pixels();
-    const std::ptrdiff_t pitch = 4 * width;
-    Image image{texture_.pixels(), std::vector<std::uint8_t>(pitch * height)};
     bind();
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    return readBack(0, 0, texture_.pixels());
+}
+
+void RenderTarget::showInWindow(int x, int y) {
+    const auto [width, height] = texture_.pixels();
+    bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image readBack(int x, int y, PixelSize size) {
+    const auto [width, height] = size;
+    const std::ptrdiff_t pitch = 4 * width;
+    Image image{size, std::vector<std::uint8_t>(pitch * height)};
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
     const auto row = [&](int index) { return image.bytes.begin() + index * pitch; };
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    for (int line = 0; line < height / 2; ++line) std::swap_ranges(row(line), row(line + 1), row(height - 1 - line));
     return image;
 }
 

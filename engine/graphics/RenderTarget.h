@@ -19,12 +19,17 @@ public:
     void bind();
     /// Reads the whole picture back.
     Image read();
+    /// Copies the picture into the window's pixels from (x, y) of them, and leaves GL drawing into the window.
+    void showInWindow(int x, int y);
 
 private:
     Texture texture_;
     unsigned framebuffer_ = 0;
 };
 
+/// Reads `size` pixels from (x, y) of whatever is being drawn into, counted from the lower left, with the top row
+/// first.
+Image readBack(int x, int y, PixelSize size);
 /// Reads one pixel (R, G, B, A) of whatever is being drawn into, counted from the lower left.
 std::array<std::uint8_t, 4> readBackPixel(int x, int y);
 

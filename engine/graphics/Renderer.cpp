@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <numeric>
+#include <ranges>
 #include <stdexcept>
 
 namespace engine {
@@ -114,6 +116,144 @@ int levelFor(PixelSize pixels, const Quad& quad, const Affine& toPixels) {
     return mantissa == 0.5f ? exponent - 2 : exponent - 1;
 }
 
+using Box = std::array<int, 4>;
+
+/// Where a quad may colour pixels of a frame of `width` x `height`, with a pixel to spare on each side.
+Box boxOfQuad(const Renderer::Vertex* corners, int width, int height) {
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (int corner = 1; corner < 6; ++corner) {
+        low = {std::min(low.x, corners[corner].position.x), std::min(low.y, corners[corner].position.y)};
+        high = {std::max(high.x, corners[corner].position.x), std::max(high.y, corners[corner].position.y)};
+    }
+    const auto toPixel = [](float share, int pixels, bool isHigh) {
+        const float place = (share + 1) / 2 * static_cast<float>(pixels);
+        const int rounded = static_cast<int>(isHigh ? std::ceil(place) + 1 : std::floor(place) - 1);
+        return std::clamp(rounded, 0, pixels);
+    };
+    const int left = toPixel(low.x, width, false);
+    const int bottom = toPixel(low.y, height, false);
+    const int right = toPixel(high.x, width, true);
+    const int top = toPixel(high.y, height, true);
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The pixels of both, or an empty box.
+Box overlap(const Box& one, const Box& other) {
+    const int left = std::max(one[0], other[0]);
+    const int bottom = std::max(one[1], other[1]);
+    const int right = std::min(one[0] + one[2], other[0] + other[2]);
+    const int top = std::min(one[1] + one[3], other[1] + other[3]);
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool meets(const Box& one, const Box& other) {
+    return overlap(one, other)[2] > 0;
+}
+
+/// The smallest box around both.
+Box around(const Box& one, const Box& other) {
+    const int left = std::min(one[0], other[0]);
+    const int bottom = std::min(one[1], other[1]);
+    return {left, bottom, std::max(one[0] + one[2], other[0] + other[2]) - left,
+            std::max(one[1] + one[3], other[1] + other[3]) - bottom};
+}
+
+/// Boxes near each other drawn as one, as the cost of a pass over the batches outweighs a few pixels.
+constexpr int kJoiningGap = 16;
+/// More boxes than this are drawn as the one around them all.
+constexpr std::size_t kMostBoxes = 8;
+/// Of the frame's pixels: a frame that changes in more is drawn whole.
+constexpr double kMostRedrawn = 0.5;
+
+/// The boxes to draw for those about the quads that changed: none if none did, or the whole frame as `nullopt`.
+std::optional<std::vector<Box>> joined(std::vector<Box> boxes, int width, int height) {
+    std::erase_if(boxes, [](const Box& box) { return box[2] == 0; });
+    if (boxes.size() > 8 * kMostBoxes) boxes = {std::accumulate(boxes.begin(), boxes.end(), boxes.front(), around)};
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (std::size_t one = 0; one < boxes.size() && !hasJoined; ++one) {
+            for (std::size_t other = one + 1; other < boxes.size() && !hasJoined; ++other) {
+                const Box& near = boxes[other];
+                if (meets({boxes[one][0] - kJoiningGap, boxes[one][1] - kJoiningGap, boxes[one][2] + 2 * kJoiningGap,
+                           boxes[one][3] + 2 * kJoiningGap},
+                          near)) {
+                    boxes[one] = around(boxes[one], near);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                    hasJoined = true;
+                }
+            }
+        }
+    }
+    if (boxes.size() > kMostBoxes) boxes = {std::accumulate(boxes.begin(), boxes.end(), boxes.front(), around)};
+    double area = 0;
+    for (const Box& box : boxes) area += static_cast<double>(box[2]) * box[3];
+    if (area > kMostRedrawn * width * height) return std::nullopt;
+    return boxes;
+}
+
+/// Of the quads that changed, the most that are matched with one another in order; more are drawn as if all changed.
+constexpr int kMostMatched = 64;
+
+/// Finds the longest run of `old` and `now` items that the two have in common in the same order, and clears `isOldLeft`
+/// and `isNowLeft` for them; or tells that more than kMostMatched items lie outside it, and leaves them all set.
+template <class Same>
+bool matchInOrder(std::size_t old, std::size_t now, const Same& isSame, std::vector<bool>& isOldLeft,
+                  std::vector<bool>& isNowLeft) {
+    const int olds = static_cast<int>(old);
+    const int nows = static_cast<int>(now);
+    const int most = std::min(kMostMatched, olds + nows);
+    // The furthest item of `old` reached along each diagonal, after each number of items left out.
+    std::vector<int> furthest(2 * most + 3, 0);
+    std::vector<std::vector<int>> trace;
+    const auto at = [&](int diagonal) -> int& { return furthest[diagonal + most + 1]; };
+    for (int leftOut = 0; leftOut <= most; ++leftOut) {
+        trace.push_back(furthest);
+        for (int diagonal = -leftOut; diagonal <= leftOut; diagonal += 2) {
+            const bool isFromAbove =
+                diagonal == -leftOut || (diagonal != leftOut && at(diagonal - 1) < at(diagonal + 1));
+            int x = isFromAbove ? at(diagonal + 1) : at(diagonal - 1) + 1;
+            int y = x - diagonal;
+            while (x < olds && y < nows && isSame(x, y)) ++x, ++y;
+            at(diagonal) = x;
+            if (x < olds || y < nows) continue;
+            // Back from the end: each step off a diagonal leaves an item out.
+            for (int step = leftOut; step > 0; --step) {
+                furthest = trace[step];
+                const int here = x - y;
+                const bool wasFromAbove = here == -step || (here != step && at(here - 1) < at(here + 1));
+                const int before = wasFromAbove ? here + 1 : here - 1;
+                const int beforeX = at(before);
+                const int beforeY = beforeX - before;
+                while (x > beforeX && y > beforeY) {
+                    isOldLeft[--x] = false;
+                    isNowLeft[--y] = false;
+                }
+                x = beforeX;
+                y = beforeY;
+            }
+            while (x > 0 && y > 0) {
+                isOldLeft[--x] = false;
+                isNowLeft[--y] = false;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void setScissor(const std::optional<Box>& box) {
+    if (box) {
+        const auto [x, y, width, height] = *box;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
 }  // namespace
 
 void Renderer::beginWindow(const Rect& viewport, const Rect& area) {
@@ -178,14 +318,17 @@ bool Renderer::flush() {
         const auto* pass = std::get_if<Pass>(&batch.command);
         return pass && !pass->target;
     });
-    const bool isStill = isForWindow && isShown();
+    const std::optional<std::vector<Box>> boxes = isForWindow ? changedBoxes() : std::nullopt;
+    const bool isStill = boxes && boxes->empty();
+    // A texture that the frame shows counts as drawn, whether or not its pixels are drawn again.
+    for (const Batch& batch : batches_) {
+        if (batch.texture) batch.texture->keepDrawn();
+    }
+    redrawn_.clear();
     if (isStill) {
-        for (const Batch& batch : batches_) {
-            if (batch.texture) batch.texture->keepDrawn();
-        }
         drawCalls_ = 0;
     } else {
-        execute();
+        execute(boxes);
     }
     if (isForWindow && !isStill) {
         const bool hasFunctions = std::ranges::any_of(
@@ -198,6 +341,19 @@ bool Renderer::flush() {
     vertices_.clear();
     batches_.clear();
     return !isStill;
+}
+
+Image Renderer::shownPixels() {
+    if (!windowKeepsPixels_) return kept_ ? kept_->read() : Image{};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto [x, y, width, height] = shownViewport_;
+    return readBack(x, y, {width, height});
+}
+
+void Renderer::setWindowKeepsPixels(bool keeps) {
+    windowKeepsPixels_ = keeps;
+    kept_.reset();
+    shown_.reset();
 }
 
 bool Renderer::isShown() const {
@@ -222,49 +378,196 @@ bool Renderer::isShown() const {
             std::memcmp(vertices_.data(), shown_->vertices.data(), vertices_.size() * sizeof(Vertex)) == 0);
 }
 
-void Renderer::execute() {
+std::optional<std::vector<Renderer::Box>> Renderer::changedBoxes() const {
+    // A frame that draws anything but the window, or runs functions, is compared as a whole.
+    const auto isOfWindowAlone = [](const std::vector<Batch>& batches) {
+        const auto* pass = batches.empty() ? nullptr : std::get_if<Pass>(&batches.front().command);
+        return pass && !pass->target && std::ranges::all_of(batches | std::views::drop(1), [](const Batch& batch) {
+                   return batch.texture || std::holds_alternative<Clip>(batch.command);
+               });
+    };
+    if (!shown_ || (!windowKeepsPixels_ && !kept_) || !isOfWindowAlone(batches_) || !isOfWindowAlone(shown_->batches) ||
+        std::get<Pass>(batches_.front().command) != std::get<Pass>(shown_->batches.front().command)) {
+        return isShown() ? std::optional(std::vector<Box>{}) : std::nullopt;
+    }
+    const auto [x, y, width, height] = std::get<Pass>(batches_.front().command).viewport;
+    if (!windowKeepsPixels_ && kept_->texture().pixels() != PixelSize{width, height}) return std::nullopt;
+
+    // Each quad as it is drawn: its batch's texture and state, and the clip that it is drawn in.
+    struct Drawn {
+        const Batch* batch;
+        const Vertex* vertices;
+        std::uint64_t stamp;
+        std::optional<Box> clip;
+    };
+    const auto quadsOf = [](const std::vector<Batch>& batches, const std::vector<Vertex>& vertices, bool isQueued) {
+        std::vector<Drawn> quads;
+        std::optional<Box> clip;
+        for (const Batch& batch : batches) {
+            if (const auto* cut = std::get_if<Clip>(&batch.command)) clip = cut->box;
+            if (!batch.texture) continue;
+            const std::uint64_t stamp = isQueued ? batch.texture->stamp() : batch.stamp;
+            for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 6) {
+                quads.push_back({&batch, &vertices[first], stamp, clip});
+            }
+        }
+        return quads;
+    };
+    const std::vector<Drawn> queued = quadsOf(batches_, vertices_, true);
+    const std::vector<Drawn> shown = quadsOf(shown_->batches, shown_->vertices, false);
+    const auto isSame = [](const Drawn& one, const Drawn& other) {
+        return one.batch->texture == other.batch->texture && one.batch->level == other.batch->level &&
+               one.batch->blends == other.batch->blends && one.stamp == other.stamp && one.clip == other.clip &&
+               std::memcmp(one.vertices, other.vertices, 6 * sizeof(Vertex)) == 0;
+    };
+
+    // A pixel outside the boxes of the quads that the two frames do not have in common, in the same order, is drawn
+    // by the same quads in the same order as before.
+    const std::size_t fewer = std::min(queued.size(), shown.size());
+    std::size_t same = 0;
+    while (same < fewer && isSame(queued[same], shown[same])) ++same;
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < fewer - same &&
+           isSame(queued[queued.size() - 1 - sameAtEnd], shown[shown.size() - 1 - sameAtEnd])) {
+        ++sameAtEnd;
+    }
+    const std::span<const Drawn> queuedBetween(queued.begin() + same, queued.end() - sameAtEnd);
+    const std::span<const Drawn> shownBetween(shown.begin() + same, shown.end() - sameAtEnd);
+    std::vector<bool> isQueuedLeft(queuedBetween.size(), true);
+    std::vector<bool> isShownLeft(shownBetween.size(), true);
+    if (!matchInOrder(
+            shownBetween.size(), queuedBetween.size(),
+            [&](std::size_t old, std::size_t now) { return isSame(shownBetween[old], queuedBetween[now]); },
+            isShownLeft, isQueuedLeft) &&
+        queuedBetween.size() == shownBetween.size()) {
+        // Too many changes to match: those that differ from what was drawn in their place.
+        for (std::size_t at = 0; at < queuedBetween.size(); ++at) {
+            isQueuedLeft[at] = isShownLeft[at] = !isSame(queuedBetween[at], shownBetween[at]);
+        }
+    }
+    std::vector<Box> boxes;
+    for (const auto& [quads, isLeft] :
+         {std::pair{queuedBetween, &isQueuedLeft}, std::pair{shownBetween, &isShownLeft}}) {
+        for (std::size_t at = 0; at < quads.size(); ++at) {
+            if ((*isLeft)[at]) boxes.push_back(boxOfQuad(quads[at].vertices, width, height));
+        }
+    }
+    return joined(std::move(boxes), width, height);
+}
+
+void Renderer::execute(const std::optional<std::vector<Box>>& boxes) {
     if (!isGlPrepared_) prepareGl();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     drawCalls_ = 0;
     unsigned inUse = 0;
-    for (Batch& batch : batches_) {
-        if (const auto* pass = std::get_if<Pass>(&batch.command)) {
-            if (pass->target) {
-                pass->target->bind();
-            } else {
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            }
+    for (auto batch = batches_.begin(); batch != batches_.end();) {
+        const auto* pass = std::get_if<Pass>(&batch->command);
+        const auto next = std::find_if(batch + 1, batches_.end(),
+                                       [](const Batch& later) { return std::holds_alternative<Pass>(later.command); });
+        if (pass && !pass->target) {
+            const std::span<Batch> drawn(batch + 1, next);
             const auto [x, y, width, height] = pass->viewport;
-            glViewport(x, y, width, height);
-            glClearColor(0, 0, 0, pass->alpha);
-            glClear(GL_COLOR_BUFFER_BIT);
-        } else if (const auto* clip = std::get_if<Clip>(&batch.command)) {
-            if (clip->box) {
-                const auto [x, y, width, height] = *clip->box;
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(x, y, width, height);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
+            if (!windowKeepsPixels_ && (!kept_ || kept_->texture().pixels() != PixelSize{width, height})) {
+                kept_ = std::make_unique<RenderTarget>(PixelSize{width, height});
             }
-        } else if (const auto* function = std::get_if<std::function<void()>>(&batch.command)) {
-            (*function)();
-            setBlending(true);
+            if (boxes) {
+                for (const Box& box : *boxes) drawWindowPass(drawn, *pass, box, inUse);
+                redrawn_ = *boxes;
+            } else {
+                drawWindowPass(drawn, *pass, std::nullopt, inUse);
+                redrawn_ = {{0, 0, width, height}};
+            }
+            if (!windowKeepsPixels_) {
+                // What the window held before the last swap is lost, margins and all.
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glClearColor(0, 0, 0, pass->alpha);
+                glClear(GL_COLOR_BUFFER_BIT);
+                kept_->showInWindow(x, y);
+            }
         } else {
-            if (batch.blends != isBlending_) setBlending(batch.blends);
-            const int kind = batch.texture->isLayered() ? 1 : 0;
-            if (programs_[kind] != inUse) glUseProgram(inUse = programs_[kind]);
-            batch.texture->bind(batch.level == kMixed ? std::nullopt : std::optional(batch.level));
-            glUniform1f(coarserUniforms_[kind], static_cast<float>(batch.texture->levelsLacking()));
-            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
-            ++drawCalls_;
+            if (pass) {
+                pass->target->bind();
+                const auto [x, y, width, height] = pass->viewport;
+                glViewport(x, y, width, height);
+                glClearColor(0, 0, 0, pass->alpha);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            for (auto drawn = pass ? batch + 1 : batch; drawn != next; ++drawn) {
+                if (const auto* clip = std::get_if<Clip>(&drawn->command)) {
+                    setScissor(clip->box);
+                } else if (const auto* function = std::get_if<std::function<void()>>(&drawn->command)) {
+                    (*function)();
+                    setBlending(true);
+                } else {
+                    drawBatch(*drawn, drawn->firstVertex, drawn->vertexCount, inUse);
+                }
+            }
         }
+        batch = next;
     }
     setBlending(true);
     // What a texture holds now, after its pixels came and anything drawn into it.
     for (Batch& batch : batches_) {
         if (batch.texture) batch.stamp = batch.texture->stamp();
     }
+}
+
+// Into the window, or into the picture that keeps its frame, whose pixels start at the viewport's corner.
+void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Box>& box,
+                              unsigned& inUse) {
+    const auto [x, y, width, height] = pass.viewport;
+    // From the window's pixels to those drawn into.
+    const std::array<int, 2> shift = windowKeepsPixels_ ? std::array{0, 0} : std::array{-x, -y};
+    if (windowKeepsPixels_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(x, y, width, height);
+    } else {
+        kept_->bind();
+        glViewport(0, 0, width, height);
+    }
+    const auto shifted = [](Box moved, int across, int up) {
+        return Box{moved[0] + across, moved[1] + up, moved[2], moved[3]};
+    };
+    const std::optional<Box> drawn = box ? std::optional(shifted(*box, x + shift[0], y + shift[1])) : std::nullopt;
+    setScissor(drawn);
+    glClearColor(0, 0, 0, pass.alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (Batch& batch : batches) {
+        if (const auto* clip = std::get_if<Clip>(&batch.command)) {
+            const std::optional<Box> cut =
+                clip->box ? std::optional(shifted(*clip->box, shift[0], shift[1])) : std::nullopt;
+            setScissor(cut && drawn ? overlap(*cut, *drawn) : cut ? cut : drawn);
+        } else if (const auto* function = std::get_if<std::function<void()>>(&batch.command)) {
+            (*function)();
+            setBlending(true);
+        } else if (!box) {
+            drawBatch(batch, batch.firstVertex, batch.vertexCount, inUse);
+        } else {
+            // Only the quads that reach into the box.
+            int first = -1;
+            int last = -1;
+            for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += 6) {
+                if (meets(boxOfQuad(&vertices_[quad], width, height), *box)) {
+                    if (first < 0) first = quad;
+                    last = quad;
+                }
+            }
+            if (first >= 0) drawBatch(batch, first, last + 6 - first, inUse);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    shownViewport_ = pass.viewport;
+}
+
+void Renderer::drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse) {
+    if (batch.blends != isBlending_) setBlending(batch.blends);
+    const int kind = batch.texture->isLayered() ? 1 : 0;
+    if (programs_[kind] != inUse) glUseProgram(inUse = programs_[kind]);
+    batch.texture->bind(batch.level == kMixed ? std::nullopt : std::optional(batch.level));
+    glUniform1f(coarserUniforms_[kind], static_cast<float>(batch.texture->levelsLacking()));
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    ++drawCalls_;
 }
 
 std::vector<Renderer::DrawnBatch> Renderer::lastDrawn() const {

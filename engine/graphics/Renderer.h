@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -21,8 +22,11 @@ struct Quad {
     std::uint8_t opacity = 255;
 };
 
-/// Queues quads and commands, and hands them to GL in as few draw calls as their order allows. A frame for the
-/// window that would draw just what the last one drew is not drawn again.
+/// Queues quads and commands, and hands them to GL in as few draw calls as their order allows. A frame for the window
+/// that would draw just what the last one drew is not drawn again, and one that differs from it in a few places is
+/// drawn only there, over the last, which gives the pixels that a whole frame would. So the last frame is kept: by the
+/// window, if it holds its pixels from one present to the next, or else in a picture of the renderer's own, which is
+/// copied to the window.
 class Renderer {
 public:
     /// A corner of a triangle: where it lands, from (-1, -1) to (1, 1) of what is drawn into, the share of the
@@ -55,12 +59,22 @@ public:
     void setClip(std::optional<Rect> clip);
 
     /// Executes the queue, and tells whether it drew; it does not if it holds a frame for the window with the same
-    /// passes, triangles, textures and colours as the last one drawn there, which the window still shows.
+    /// passes, triangles, textures and colours as the last one drawn there, which the window still shows. A frame for
+    /// the window that draws it alone is drawn only within the boxes about every quad that differs from the last one's,
+    /// where it was or where it is, if they are less than most of it.
     bool flush();
-    /// Has the next frame for the window drawn whatever it holds, as when the window has lost what it showed.
+    /// Has the next frame for the window drawn whole, as when the window has lost what it showed.
     void forgetShown() { shown_.reset(); }
     /// How many draw calls the last flush made.
     int drawCalls() const { return drawCalls_; }
+    /// The boxes of the window's frame, x, y, width and height in pixels from the lower left of the frame, that the
+    /// last flush drew; one box of the whole frame if it drew it whole, and none if it did not draw for the window.
+    const std::vector<std::array<int, 4>>& redrawn() const { return redrawn_; }
+    /// The window's last frame.
+    Image shownPixels();
+    /// Tells whether the window holds what it shows from one present to the next, so that a frame can be drawn over
+    /// the last in it. The next frame is drawn whole.
+    void setWindowKeepsPixels(bool keeps);
     /// What they drew, for tools that measure drawing; valid while those textures live and until the next flush.
     std::vector<DrawnBatch> lastDrawn() const;
 
@@ -94,10 +108,14 @@ private:
         std::vector<Vertex> vertices;
         std::vector<Batch> batches;
     };
+    using Box = std::array<int, 4>;
 
     void begin(RenderTarget* target, const Rect& viewport, const Rect& area, float alpha);
     bool isShown() const;
-    void execute();
+    std::optional<std::vector<Box>> changedBoxes() const;
+    void execute(const std::optional<std::vector<Box>>& boxes);
+    void drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Box>& box, unsigned& inUse);
+    void drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse);
     void prepareGl();
     void setBlending(bool blends);
 
@@ -106,6 +124,10 @@ private:
     std::vector<Vertex> drawnVertices_;
     std::vector<Batch> drawnBatches_;
     std::optional<Shown> shown_;
+    std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it.
+    bool windowKeepsPixels_ = false;
+    std::array<int, 4> shownViewport_{};
+    std::vector<Box> redrawn_;
     Rect viewport_;
     Rect area_;
     static constexpr int kMixed = -1;

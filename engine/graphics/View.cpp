@@ -1,5 +1,6 @@
 #include "engine/graphics/View.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -42,6 +43,18 @@ Vec2 firstWindowSize(PixelSize frame) {
     return fitted(frame, {std::min(frame.width, display.w), std::min(frame.height, display.h - kTitleBarRoom)});
 }
 
+/// Asks that a present leave the window's pixels as they were, where GL draws to it through EGL, and tells whether it
+/// will.
+bool askToKeepPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 void View::setSurfaceFormat(const SurfaceFormat& format) {
@@ -59,6 +72,7 @@ View::View(const std::string& title, PixelSize frame) : frame_(frame), design_(f
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("no OpenGL ES 3 context");
     SDL_GL_SetSwapInterval(1);
+    keepsPixels_ = askToKeepPixels();
 }
 
 View::~View() {

@@ -49,12 +49,15 @@ public:
     Vec2 toDesign(Vec2 windowShare) const;
     /// Shows what was drawn.
     void present();
+    /// Whether the window holds what it showed from one present to the next, as it was asked to where it can.
+    bool keepsPixels() const { return keepsPixels_; }
 
 private:
     Vec2 windowPixels() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool keepsPixels_ = false;
     PixelSize frame_;
     Vec2 design_;
 };

@@ -10,6 +10,12 @@ Director& Director::get() {
     return director;
 }
 
+void Director::setView(std::unique_ptr<View> view) {
+    // What the renderer keeps of the old window goes while its GL context is still there.
+    renderer_.setWindowKeepsPixels(view && view->keepsPixels());
+    view_ = std::move(view);
+}
+
 void Director::runScene(std::shared_ptr<Scene> scene) {
     hasEnded_ = isPaused_ = false;
     replaceScene(std::move(scene));

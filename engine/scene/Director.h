@@ -22,7 +22,7 @@ public:
 
     /// The view, or null before there is one.
     View* view() const { return view_.get(); }
-    void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    void setView(std::unique_ptr<View> view);
     /// The size of the window in design units.
     Vec2 designSize() const { return view_ ? view_->designSize() : Vec2(); }
     Input& input() { return input_; }

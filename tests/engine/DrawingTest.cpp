@@ -43,6 +43,92 @@ TEST_F(DrawingTest, AFrameForTheWindowThatShowsNothingNewIsNotDrawnAgain) {
     EXPECT_FALSE(drawsWindow());
 }
 
+/// Where the window's last frame is kept: in a picture of the renderer's own, or in the window.
+class KeptFrameTest : public DrawingTest, public testing::WithParamInterface<bool> {
+protected:
+    KeptFrameTest() { director.renderer().setWindowKeepsPixels(GetParam()); }
+    ~KeptFrameTest() override { director.renderer().setWindowKeepsPixels(director.view()->keepsPixels()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, KeptFrameTest, testing::Bool(), [](const testing::TestParamInfo<bool>& kept) {
+    return kept.param ? "ByTheWindow" : "ByTheRenderer";
+});
+
+TEST_P(KeptFrameTest, AFrameThatChangesInAFewPlacesIsDrawnThereAloneToThePixelsOfAWholeFrame) {
+    Renderer& renderer = director.renderer();
+    const auto drawsWindow = [&] {
+        director.render();
+        return renderer.flush();
+    };
+    ColorLayer* background = addBlock(scene.get(), {40, 90, 160}, {{0, 0}, director.designSize()}, -1);
+    Sprite* plate = addSprite(scene.get(), "coin_btn.png", {300, 400});
+    Sprite* star = addSprite(scene.get(), "star_1.png", {330, 420}, 1);
+    star->setOpacity(180);
+    Label* count = addLabel(scene.get(), "12", 40, {300, 600});
+    const Vec2 far{620, 900};
+    addSprite(scene.get(), "coin_btn.png", far);
+    for (int frame = 0; frame < 3; ++frame) drawsWindow();
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool isSmall = true;
+    };
+    const std::vector<Change> changes{
+        {"a fainter plate", [&] { plate->setOpacity(200); }},
+        {"a moved plate",
+         [&] {
+             plate->setPosition({320, 380});
+         }},
+        {"a plate over the star", [&] { plate->setZOrder(2); }},
+        {"a new text", [&] { count->setText("13"); }},
+        {"a picture more",
+         [&] {
+             addSprite(scene.get(), "star_1.png", {200, 300});
+         }},
+        {"a picture fewer", [&] { star->removeFromParent(); }},
+        {"another background",
+         [&] {
+             background->setColor({90, 40, 160});
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        // The first frame of a new picture hands GL its pixels, which changes what it draws.
+        int frames = 0;
+        for (; drawsWindow(); ++frames) {
+            ASSERT_LT(frames, 3) << change.what;
+            const std::vector<std::array<int, 4>> boxes = renderer.redrawn();
+            const int drawCalls = renderer.drawCalls();
+            const Image drawnThere = renderer.shownPixels();
+            renderer.forgetShown();
+            drawsWindow();
+            const Image whole = renderer.shownPixels();
+            ASSERT_EQ(renderer.redrawn().size(), 1);
+            const auto [x, y, width, height] = renderer.redrawn().front();
+            EXPECT_TRUE(drawnThere.bytes == whole.bytes) << change.what;
+            if (!change.isSmall) {
+                EXPECT_EQ(boxes, renderer.redrawn()) << change.what;
+                continue;
+            }
+            // What stays as it was is not drawn again.
+            const Vec2 farPixel{far.x * width / director.designSize().x, far.y * height / director.designSize().y};
+            double area = 0;
+            for (const auto& [left, bottom, across, up] : boxes) {
+                area += across * up;
+                EXPECT_FALSE(left <= farPixel.x && farPixel.x < left + across && bottom <= farPixel.y &&
+                             farPixel.y < bottom + up)
+                    << change.what;
+            }
+            EXPECT_GT(area, 0) << change.what;
+            EXPECT_LT(area, 0.1 * width * height) << change.what;
+            EXPECT_LE(drawCalls, renderer.drawCalls()) << change.what;
+        }
+        EXPECT_GT(frames, 0) << change.what;
+    }
+}
+
 TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     for (int id = 0; id < 12; ++id) {
         Sprite* object = addSprite(scene.get(), format("%d.png", id), {130 + 250 * (id % 3), 130 + 250 * (id / 3)});

@@ -120,11 +120,14 @@ TEST_F(Desktop, AFrameThatWouldShowNothingNewIsNotDrawnWhileTimeRunsOn) {
     EXPECT_EQ(renderer.drawCalls(), 1);
     loop->step(0.1);
     EXPECT_EQ(renderer.drawCalls(), 0);
-    // Uncovered, the window has lost what it showed.
-    window(SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_EQ(renderer.drawCalls(), 1);
-    loop->step(0.1);
-    EXPECT_EQ(renderer.drawCalls(), 0);
+    // Uncovered or resized, the window has lost what it showed.
+    for (const Uint8 change : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        window(change);
+        EXPECT_EQ(renderer.drawCalls(), 1);
+        EXPECT_EQ(renderer.redrawn().size(), 1);
+        loop->step(0.1);
+        EXPECT_EQ(renderer.drawCalls(), 0);
+    }
     EXPECT_EQ(ticks, 3);
 }
 
