@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,8 @@ constexpr std::size_t kTightBytes = 100'000'000;
 constexpr float kCoarseScreen = 0.375f * kPixelsPerUnit;
 /// The threads that decode a sheet, which leave the rest of the cores to the frames meanwhile.
 constexpr std::size_t kSheetThreads = 2;
+/// A sheet's textures have room for a quarter more pictures than are held when they are made, for those held later.
+constexpr int kSpareShare = 4;
 /// What GL is handed of a picture loaded ahead in one frame: a software driver copies it in a few milliseconds.
 constexpr std::size_t kBytesPerFrame = 6'000'000;
 /// The assets' index of sheets: a line for each picture of a sheet, with the sheet, the file of the sheet that holds
@@ -184,7 +187,9 @@ std::shared_ptr<Texture> Texture::load(const std::string& picture) {
 std::shared_ptr<Texture> Texture::loadFile(const std::string& picture) {
     const PixelSize pixels = Image::measure(picture);
     auto texture = std::make_shared<Texture>(pixels, nullptr);
-    texture->source_ = [picture](Detail detail) { return ofPicture(Image::load(picture, detail)); };
+    texture->source_ = [picture](Detail detail, const std::vector<int>&) {
+        return ofPicture(Image::load(picture, detail));
+    };
     texture->picture_ = picture;
     texture->isLarge_ = texture->followsDetail_ = isLarge(pixels);
     return texture;
@@ -215,9 +220,15 @@ std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
             {{float(cell.x) / whole.width, float(tops[cell.file] + cell.y) / whole.height},
              {float(cell.size.width) / whole.width, float(cell.size.height) / whole.height}});
     }
-    texture->source_ = [files = texture->files_, places](Detail detail) {
-        std::vector<Image> layers = layersOf(files, places);
-        Pixels pixels;
+    texture->source_ = [files = texture->files_, places](Detail detail, const std::vector<int>& wanted) {
+        std::vector<Cell> cells;
+        std::vector<std::string> needed;
+        for (const int place : wanted) {
+            cells.push_back(places[place]);
+            if (std::ranges::find(needed, places[place].file) == needed.end()) needed.push_back(places[place].file);
+        }
+        std::vector<Image> layers = layersOf(needed, cells);
+        Pixels pixels{.places = wanted};
         for (const Image& layer : layers) pixels.inked.push_back(layer.inked);
         pixels.layers = mipmapsOfLayers(std::move(layers));
         if (detail == Detail::Half) {
@@ -227,6 +238,8 @@ std::shared_ptr<Texture> Texture::loadSheet(const std::string& sheet) {
     };
     texture->picture_ = sheet;
     texture->isLarge_ = texture->followsDetail_ = true;
+    texture->inked_.assign(places.size(), Rect{{0, 0}, {1, 1}});
+    texture->placeLayers_.assign(places.size(), -1);
     return texture;
 }
 
@@ -252,6 +265,9 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
     makeRoom();
     Texture* ready = nullptr;
     for (const auto& [picture, texture] : loadedPictures()) {
+        if (texture->isLayered() && texture.use_count() > 1 && !texture->decoding_.valid() && !texture->waiting_) {
+            texture->takeInHeld();
+        }
         // One that GL has had a share of goes on first.
         if (texture->waiting_) {
             ready = texture.get();
@@ -259,20 +275,83 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
             if (!(ready && ready->waiting_) &&
                 texture->decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 ready = texture.get();
-        } else if (texture.use_count() > 1 && texture->isLarge_ && texture->lacksPixels()) {
+        } else if (texture.use_count() > 1 && texture->isLarge_ && !texture->isLayered() && texture->lacksPixels()) {
             texture->startDecoding();
-            // A software driver takes a millisecond to clear each megabyte that it allocates, so a sheet has its
-            // memory from when it is first held, which is mostly while a scene is being built.
-            if (texture->isLayered()) {
-                std::vector<PixelSize> levels = chainOf(texture->pixels_);
-                if (texture->detail_ == Detail::Half) levels.erase(levels.begin());
-                texture->allocate(levels, texture->places_);
-            }
         }
     }
     if (!ready) return;
-    if (!ready->waiting_) ready->prepareLevels(ready->takePixels());
+    if (ready->waiting_) {
+    } else if (ready->isLayered()) {
+        ready->takeDecodedPlaces();
+    } else {
+        ready->prepareLevels(ready->takePixels());
+    }
     if (ready->uploadSome(kBytesPerFrame)) ready->restamp();
+}
+
+std::vector<int> Texture::heldPlaces() const {
+    std::vector<int> places;
+    for (const auto& [picture, texture] : loadedPictures()) {
+        if (texture->sheet_.get() == this && texture.use_count() > 1) places.push_back(texture->place_);
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+void Texture::takeInHeld() {
+    const std::vector<int> held = heldPlaces();
+    std::vector<int> lacking;
+    for (const int place : held) {
+        if (placeLayers_[place] < 0) lacking.push_back(place);
+    }
+    const bool isCoarse = name_ != 0 && detail_ < wantedDetail;
+    if (lacking.empty() && !isCoarse) return;
+    std::vector<int> spare;
+    for (int layer = 0; layer < std::ssize(layerPlaces_); ++layer) {
+        if (layerPlaces_[layer] < 0 || !std::ranges::binary_search(held, layerPlaces_[layer])) spare.push_back(layer);
+    }
+    if (name_ != 0 && !isCoarse && spare.size() >= lacking.size()) {
+        // Into the layers of pictures that nothing holds any more, which nothing draws.
+        fillLayers_.assign(spare.begin(), spare.begin() + std::ssize(lacking));
+        for (const int layer : fillLayers_) layerPlaces_[layer] = -1;
+        indexLayers();
+        decodingPlaces_ = lacking;
+    } else {
+        // All that are held go into new textures, and those there are draw what they hold until then. A software
+        // driver takes a millisecond to clear each megabyte that it allocates, so they have their memory now, which
+        // for the first is mostly while a scene is being built.
+        Texture* into = this;
+        if (name_ != 0) {
+            next_ = std::make_unique<Texture>(pixels_, nullptr);
+            next_->places_ = places_;
+            into = next_.get();
+        }
+        detail_ = wantedDetail;
+        std::vector<PixelSize> levels = chainOf(pixels_);
+        if (detail_ == Detail::Half) levels.erase(levels.begin());
+        const int room =
+            std::min(static_cast<int>(held.size() + (held.size() + kSpareShare - 1) / kSpareShare), places_);
+        into->allocate(levels, room);
+        into->layerPlaces_.assign(room, -1);
+        fillLayers_.resize(held.size());
+        std::iota(fillLayers_.begin(), fillLayers_.end(), 0);
+        decodingPlaces_ = held;
+    }
+    startDecoding();
+}
+
+void Texture::takeDecodedPlaces() {
+    Pixels pixels = decoding_.get();
+    for (std::size_t each = 0; each < pixels.places.size(); ++each) inked_[pixels.places[each]] = pixels.inked[each];
+    waiting_ = std::move(pixels);
+    waitingLayer_ = waitingLevel_ = waitingRow_ = 0;
+}
+
+void Texture::indexLayers() {
+    std::ranges::fill(placeLayers_, -1);
+    for (int layer = 0; layer < std::ssize(layerPlaces_); ++layer) {
+        if (layerPlaces_[layer] >= 0) placeLayers_[layerPlaces_[layer]] = layer;
+    }
 }
 
 void Texture::makeRoom() {
@@ -300,7 +379,7 @@ bool Texture::isLoadingAhead() {
 
 Texture::Texture(PixelSize pixels, std::function<Image()> paint) : pixels_(pixels), stamp_(++lastStamp) {
     if (paint) {
-        source_ = [paint = std::move(paint)](Detail) { return ofPicture(paint()); };
+        source_ = [paint = std::move(paint)](Detail, const std::vector<int>&) { return ofPicture(paint()); };
     }
 }
 
@@ -318,8 +397,12 @@ Texture::~Texture() {
 }
 
 const Rect& Texture::inked() const {
-    if (sheet_) return sheet_->inked_.size() > std::size_t(place_) ? sheet_->inked_[place_] : inked_.front();
+    if (sheet_) return sheet_->inked_[place_];
     return inked_.front();
+}
+
+int Texture::layer() const {
+    return sheet_ ? sheet_->placeLayers_[place_] : 0;
 }
 
 int Texture::levelCount() const {
@@ -328,15 +411,15 @@ int Texture::levelCount() const {
 }
 
 Rect Texture::shareOfFile(int layer) const {
-    return layer < std::ssize(placesInFile_) ? placesInFile_[layer] : Rect{{0, 0}, {1, 1}};
+    const int place = layer >= 0 && layer < std::ssize(layerPlaces_) ? layerPlaces_[layer] : -1;
+    return place >= 0 ? placesInFile_[place] : Rect{{0, 0}, {1, 1}};
 }
 
 Texture& Texture::drawn(bool isTinted) {
     if (!sheet_) return *this;
-    // Until its sheet has loaded, and where GL would round its colours differently in a layer, a picture comes from
-    // its own file, as it would without a sheet.
-    const bool isSheetReady = sheet_->name_ != 0 && !sheet_->decoding_.valid() && !sheet_->waiting_;
-    if (isSheetReady && !isTinted) return *sheet_;
+    // Until its layer has its pixels, and where GL would round its colours differently in a layer, a picture comes
+    // from its own file, as it would without a sheet.
+    if (layer() >= 0 && !isTinted) return *sheet_;
     if (!own_) own_ = loadFile(picture_);
     own_->keepDrawn();
     return *own_;
@@ -349,7 +432,8 @@ int Texture::levelsLacking() const {
 
 unsigned Texture::bind(std::optional<int> onlyLevel) {
     if (sheet_) return sheet_->bind(onlyLevel);
-    if (lacksPixels()) upload();
+    // A sheet's layers are drawn only once they have their pixels.
+    if (!isLayered() && lacksPixels()) upload();
     wasDrawn_ = true;
     const GLenum target = targetOf(*this);
     glBindTexture(target, name_);
@@ -370,16 +454,18 @@ bool Texture::lacksPixels() const {
 }
 
 void Texture::startDecoding() {
-    if (followsDetail_) detail_ = wantedDetail;
+    // A sheet's pictures have the detail of the textures that they go into.
+    if (followsDetail_ && !isLayered()) detail_ = wantedDetail;
     // A sheet has threads of its own, and would hold up the pictures waiting behind it in a lane.
-    decoding_ = std::async(std::launch::async, [source = source_, detail = detail_, isSheet = isLayered()] {
-        return isSheet ? source(detail) : inTurn([&] { return source(detail); });
-    });
+    decoding_ = std::async(std::launch::async,
+                           [source = source_, detail = detail_, isSheet = isLayered(), places = decodingPlaces_] {
+                               return isSheet ? source(detail, places) : inTurn([&] { return source(detail, places); });
+                           });
 }
 
 Texture::Pixels Texture::takePixels() {
     if (!source_) return {{{Image{pixels_}}}, {Rect{{0, 0}, {1, 1}}}};
-    if (!isLarge_) return source_(detail_);
+    if (!isLarge_) return source_(detail_, {});
     if (!decoding_.valid() || (followsDetail_ && detail_ < wantedDetail)) startDecoding();
     return decoding_.get();
 }
@@ -418,7 +504,8 @@ void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
 
 bool Texture::uploadSome(std::size_t bytes) {
     const GLenum target = targetOf(*this);
-    glBindTexture(target, name_);
+    Texture& into = next_ ? *next_ : *this;
+    glBindTexture(target, into.name_);
     while (waiting_ && bytes > 0) {
         std::vector<Image>& chain = waiting_->layers[waitingLayer_];
         Image& image = chain[waitingLevel_];
@@ -427,8 +514,8 @@ bool Texture::uploadSome(std::size_t bytes) {
                                     image.size.height - waitingRow_);
         const std::uint8_t* from = image.bytes.data() + rowBytes * waitingRow_;
         if (isLayered()) {
-            glTexSubImage3D(target, waitingLevel_, 0, waitingRow_, waitingLayer_, image.size.width, rows, 1, GL_RGBA,
-                            GL_UNSIGNED_BYTE, from);
+            glTexSubImage3D(target, waitingLevel_, 0, waitingRow_, fillLayers_[waitingLayer_], image.size.width, rows,
+                            1, GL_RGBA, GL_UNSIGNED_BYTE, from);
         } else {
             glTexSubImage2D(target, waitingLevel_, 0, waitingRow_, image.size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             from);
@@ -442,7 +529,27 @@ bool Texture::uploadSome(std::size_t bytes) {
         waitingRow_ = 0;
         if (++waitingLevel_ < std::ssize(chain)) continue;
         waitingLevel_ = 0;
+        if (isLayered()) {
+            // A picture of a sheet draws from its layer as soon as that is whole, or with the others once the
+            // larger textures are full.
+            into.layerPlaces_[fillLayers_[waitingLayer_]] = waiting_->places[waitingLayer_];
+            if (!next_) {
+                indexLayers();
+                restamp();
+            }
+        }
         if (++waitingLayer_ == std::ssize(waiting_->layers)) waiting_.reset();
+    }
+    if (!waiting_ && next_) {
+        std::swap(name_, next_->name_);
+        std::swap(levels_, next_->levels_);
+        std::swap(bytes_, next_->bytes_);
+        std::swap(shownLevel_, next_->shownLevel_);
+        std::swap(layerPlaces_, next_->layerPlaces_);
+        indexLayers();
+        // Gives back the textures outgrown.
+        next_.reset();
+        glBindTexture(target, name_);
     }
     return !waiting_;
 }
@@ -458,6 +565,8 @@ void Texture::release() {
     name_ = 0;
     levels_.clear();
     waiting_.reset();
+    layerPlaces_.clear();
+    std::ranges::fill(placeLayers_, -1);
     totalBytes -= std::exchange(bytes_, 0);
     restamp();
 }

@@ -17,7 +17,10 @@ namespace engine {
 /// A picture for the renderer. Its size is known at once; its pixels are made only once frames are drawn.
 /// The renderer chooses the mipmap for each quad, so that GL filters only within it. Pictures of one size that are
 /// drawn many at a time come from a sheet, a file of the assets that holds them all, and share its textures, each
-/// picture a layer of them; the assets' index of sheets says which.
+/// picture a layer of them; the assets' index of sheets says which. A sheet's textures have room for the pictures that
+/// are held when it is first held, and a share more; a picture held later takes the layer of one that no longer is,
+/// or else all held go into larger textures while the old ones draw. Until its layer has its pixels, a picture comes
+/// from its own file.
 class Texture {
 public:
     /// The texture of a picture file, or of its place on a sheet, shared by all who ask for it. Empty if the file is
@@ -58,13 +61,13 @@ public:
     Texture& drawn(bool isTinted = false);
     /// How many mipmaps the picture has at its full size, down to one pixel; one for a target.
     int levelCount() const;
-    /// Its layer of that; 0 but for a picture of a sheet.
-    int layer() const { return place_; }
+    /// Its layer of that; 0 but for a picture of a sheet, and -1 for one whose layer GL does not have yet.
+    int layer() const;
     /// Whether GL draws it from layers.
     bool isLayered() const { return places_ > 0; }
     /// The files that a sheet comes from, which lie one under the other in it; or the picture's file.
     std::vector<std::string> files() const { return files_.empty() ? std::vector{picture_} : files_; }
-    /// The share of those that a layer of a sheet comes from, for tools that draw from the files.
+    /// The share of those that a layer of a sheet's textures comes from, for tools that draw from the files.
     Rect shareOfFile(int layer) const;
     /// Changes whenever what the texture would draw may have: a new texture, new pixels, or a drawing into it.
     std::uint64_t stamp() const { return stamp_; }
@@ -83,8 +86,10 @@ private:
         std::vector<std::vector<Image>> layers;
         std::vector<Rect> inked;
         bool isOpaque = false;
+        std::vector<int> places;  ///< Of a sheet: the place of each picture.
     };
-    using Source = std::function<Pixels(Detail)>;
+    /// The pixels in a detail; of a sheet, those of the places given.
+    using Source = std::function<Pixels(Detail, const std::vector<int>& places)>;
 
     Texture(std::shared_ptr<Texture> sheet, int place);
     static std::shared_ptr<Texture> loadFile(const std::string& picture);
@@ -93,6 +98,14 @@ private:
     static std::shared_ptr<Texture> loadSheet(const std::string& sheet);
     static void makeRoom();
     bool lacksPixels() const;
+    /// Of a sheet: the places whose pictures something holds, in order.
+    std::vector<int> heldPlaces() const;
+    /// Of a sheet: starts to decode the held pictures that its textures lack, if there are any.
+    void takeInHeld();
+    /// Of a sheet: has the decoded pictures wait for GL, each for its layer.
+    void takeDecodedPlaces();
+    /// Of a sheet: which layer holds each place, after the layers changed.
+    void indexLayers();
     void startDecoding();
     Pixels takePixels();
     void prepareLevels(Pixels pixels);
@@ -106,14 +119,19 @@ private:
     PixelSize pixels_;
     Source source_;
     std::string picture_;
-    std::shared_ptr<Texture> sheet_;  ///< For a picture of a sheet.
-    std::shared_ptr<Texture> own_;    ///< Of such a picture, from its own file.
-    int place_ = 0;                   ///< On the sheet.
-    int places_ = 0;                  ///< Of a sheet.
-    std::vector<std::string> files_;  ///< Of a sheet.
-    std::vector<Rect> placesInFile_;  ///< Of a sheet.
-    bool isLarge_ = false;            ///< Worth a thread, and loaded ahead.
-    bool followsDetail_ = false;      ///< Made with fewer pixels on a small screen.
+    std::shared_ptr<Texture> sheet_;   ///< For a picture of a sheet.
+    std::shared_ptr<Texture> own_;     ///< Of such a picture, from its own file.
+    int place_ = 0;                    ///< On the sheet.
+    int places_ = 0;                   ///< Of a sheet.
+    std::vector<int> layerPlaces_;     ///< Of a sheet: the place in each layer that GL has, or -1.
+    std::vector<int> placeLayers_;     ///< Of a sheet: the layer that GL has of each place, or -1.
+    std::vector<int> decodingPlaces_;  ///< Of a sheet: those being decoded.
+    std::vector<int> fillLayers_;      ///< Of a sheet: the layer that each of those goes to.
+    std::unique_ptr<Texture> next_;    ///< Of a sheet outgrown: the larger textures, which draw once they are full.
+    std::vector<std::string> files_;   ///< Of a sheet.
+    std::vector<Rect> placesInFile_;   ///< Of a sheet.
+    bool isLarge_ = false;             ///< Worth a thread, and loaded ahead.
+    bool followsDetail_ = false;       ///< Made with fewer pixels on a small screen.
     std::future<Pixels> decoding_;
     std::optional<Pixels> waiting_;  ///< What GL has not been handed yet.
     int waitingLayer_ = 0;

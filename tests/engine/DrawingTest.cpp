@@ -155,5 +155,47 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     EXPECT_LT(differing, std::ssize(sheet.bytes) / 1000);
 }
 
+TEST_F(DrawingTest, ASheetHoldsThePicturesHeldAndTakesInLaterOnesWhileTheOthersStillDrawFromIt) {
+    const auto loadAll = [&] {
+        do {
+            snapshot();
+        } while (Texture::isLoadingAhead());
+        // The pictures' own files go once a frame has not drawn them.
+        snapshot();
+        return snapshot();
+    };
+    const auto addObject = [&](int id, int at) {
+        return addSprite(scene.get(), format("%d.png", id), {90 + 160 * (at % 4), 90 + 160 * (at / 4)});
+    };
+    // A picture of the sheet with all its mipmaps, at most; the sheet has 201.
+    const std::size_t layerBytes = 4 * 208 * 208 * 4 / 3 + 1;
+    const std::size_t before = Texture::bytesInUse();
+    std::vector<Sprite*> objects;
+    for (int id = 0; id < 8; ++id) objects.push_back(addObject(id, id));
+    loadAll();
+    EXPECT_EQ(director.renderer().drawCalls(), 1);
+    const std::size_t first = Texture::bytesInUse() - before;
+    EXPECT_LE(first, 10 * layerBytes);
+
+    // Two held in place of two that no longer are take their layers; the six others draw from the sheet meanwhile.
+    for (Sprite* gone : {objects[6], objects[7]}) gone->removeFromParent();
+    director.advance(0);
+    for (int id : {150, 151}) addObject(id, id - 144);
+    snapshot();
+    EXPECT_EQ(director.renderer().drawCalls(), 3);
+    loadAll();
+    EXPECT_EQ(director.renderer().drawCalls(), 1);
+    EXPECT_EQ(Texture::bytesInUse() - before, first);
+
+    // More than there is room for go with all the others into larger textures, and the eight draw from the old ones
+    // until then.
+    for (int id = 152; id < 158; ++id) addObject(id, id - 144);
+    snapshot();
+    EXPECT_EQ(director.renderer().drawCalls(), 7);
+    loadAll();
+    EXPECT_EQ(director.renderer().drawCalls(), 1);
+    EXPECT_LE(Texture::bytesInUse() - before, 18 * layerBytes);
+}
+
 }  // namespace
 }  // namespace brisquel
