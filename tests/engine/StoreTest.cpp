@@ -27,7 +27,10 @@ using testing::HasSubstr;
 class StoreTest : public testing::Test {
 protected:
     StoreTest() {
-        setLogSink([this](LogLevel, const std::string&, const std::string& text) { log.push_back(text); });
+        // What the store says is an error; other parts of the engine in the same process may log beside it.
+        setLogSink([this](LogLevel level, const std::string&, const std::string& text) {
+            if (level == LogLevel::Error) log.push_back(text);
+        });
     }
     ~StoreTest() override {
         setLogSink(nullptr);
