@@ -70,8 +70,9 @@ void giveUp() {
     stopPolling();
 }
 
-/// Settles the request in hand.
+/// Settles the request in hand with the end that answers it; the status word is seen.
 void answer(bool watchedToEnd) {
+    NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
     const auto onResult = std::move(request->onResult);
     const bool wasTold = request->isPastWait;
     stopPolling();
@@ -100,10 +101,8 @@ void takeInVideoEnds() {
     } else if (const auto owner = request->owner.lock(); !owner || !owner->isInPlay()) {
         giveUp();
     } else if (!request->hasVideo) {
-        NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
         answer(false);
     } else if (const std::optional<bool> watchedToEnd = takeInEnds()) {
-        NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
         answer(*watchedToEnd);
     }
 }
