@@ -132,6 +132,9 @@ using Fit = std::function<Press(const Press&, const Named& overlap)>;
 void addRows(std::vector<Race>& rows, const std::string& screen, const Places& at, const std::vector<Press>& presses,
              const std::vector<Named>& overlaps, const Fit& fit = {});
 
+/// From the settings over a tangram level to the level itself, with a hint or two in stock.
+void closeTangramSettings(Player& player);
+
 /// Delivers an act with finger 1, letting no frame pass.
 void perform(Player& player, const Act& act, int finger = 1);
 /// Lifts the finger of a held act where its slide ended, letting no frame pass. Other acts have no finger to lift.

@@ -146,15 +146,6 @@ Expect tileStaysWithItsFinger(const Named& overlap) {
 constexpr int kHeldPiece = 1;
 constexpr int kOtherPiece = 0;
 
-void closeSettings(Player& player) {
-    stored::hints.set(2);
-    player.waitUntil([&] { return player.sprite("s_close_btn.png")->isIdle(); });
-    player.tap("s_close_btn.png");
-    player.waitUntil([&] { return topPlace() == Tangram; });
-    player.wait(0.2);
-    player.waitForInput();
-}
-
 Point anchorOf(int piece) {
     return [=](const Player& player) { return Player::pointOf(tangram_moves::bubblesOf(player, piece).at(0)); };
 }
@@ -236,12 +227,12 @@ std::vector<Race> tangramHeldRaces() {
     const Act dragOther = Act::drag(anchorOf(kOtherPiece), [](const Player& player) {
         return Player::pointIn(player.find<BubbleJigsaw>(), kCentre);
     });
-    addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeSettings,
+    addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeTangramSettings,
                 withBackAndAway({{"second finger on the other piece", Act::tapAt(anchorOf(kOtherPiece))},
                                  {"second finger on hint", Act::tap("b_hint_icon.png")}}),
                 pieceLandsWithItsFinger);
     // A two-finger drag: the second finger drags the other piece while the first holds its own.
-    addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeSettings,
+    addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeTangramSettings,
                 {{"second finger drags the other piece", dragOther}}, pieceLandsWithItsFinger);
     return rows;
 }

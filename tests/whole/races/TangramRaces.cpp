@@ -62,16 +62,6 @@ void waitForNext(Player& player) {
     player.waitUntil([&] { return player.shows(kNext) && player.sprite(kNext)->isIdle(); });
 }
 
-/// From the settings over a level to the level itself, with a hint or two in stock.
-void closeSettings(Player& player) {
-    stored::hints.set(2);
-    player.waitUntil([&] { return player.sprite(kClose)->isIdle(); });
-    player.tap(kClose);
-    player.waitUntil([&] { return topPlace() == Tangram; });
-    player.wait(0.2);
-    player.waitForInput();
-}
-
 /// From the free-hint popup to its level, with no hint left.
 void closeHintOffer(Player& player) {
     player.wait(0.7);
@@ -240,8 +230,8 @@ std::vector<Race> modeRows() {
 
 std::vector<Race> boardRows() {
     const Places board{Tangram, Settings};
-    const Prepare onBoard = closeSettings;
-    const Prepare withPiecePlaced = inTurn({closeSettings, placeFirstPiece});
+    const Prepare onBoard = closeTangramSettings;
+    const Prepare withPiecePlaced = inTurn({closeTangramSettings, placeFirstPiece});
     return {
         row("tutorial: hint, hint", {Tangram}, Act::tap(kHint), Act::tap(kHint), 1.4, {}, spendsOneHint()),
         row("tutorial: hint, piece", {Tangram}, Act::tap(kHint), tapPiece(), 0.4, {}, spendsOneHint()),
@@ -280,17 +270,17 @@ std::vector<Race> boardRows() {
         row("board: piece, hint", board, tapPiece(), Act::tap(kHint), 0.1, onBoard, spendsOneHint()),
         row("board: piece, settings", board, tapPiece(), Act::tap(kSettings), 0.1, onBoard),
         row("board: last pop, last pop", board, tapLastBubble(), tapLastBubble(), 1.0,
-            inTurn({closeSettings, popAllButOne}), countsTheWinOnce),
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
         row("board: last pop, skip", board, tapLastBubble(), Act::tap(kSkip), 1.0,
-            inTurn({closeSettings, popAllButOne}), countsTheWinOnce),
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
         row("board: last pop, settings", board, tapLastBubble(), Act::tap(kSettings), 1.0,
-            inTurn({closeSettings, popAllButOne}), countsTheWinOnce),
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
         row("board: last pop, hint", board, tapLastBubble(), Act::tap(kHint), 1.0,
-            inTurn({closeSettings, popAllButOne}), countsTheWinOnce),
-        row("board: last pop, back", board, tapLastBubble(), Act::back(), 1.0, inTurn({closeSettings, popAllButOne}),
-            countsTheWinOnce),
-        row("board: last pop, away", board, tapLastBubble(), Act::away(), 1.0, inTurn({closeSettings, popAllButOne}),
-            countsTheWinOnce),
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
+        row("board: last pop, back", board, tapLastBubble(), Act::back(), 1.0,
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
+        row("board: last pop, away", board, tapLastBubble(), Act::away(), 1.0,
+            inTurn({closeTangramSettings, popAllButOne}), countsTheWinOnce),
     };
 }
 
@@ -418,7 +408,7 @@ std::vector<Race> killRows() {
     const Places chest{Tangram, TangramWon, Chest};
     const Act kill = Act::kill();
     return {
-        row("board: last pop, kill", board, tapLastBubble(), kill, 2.0, inTurn({closeSettings, popAllButOne}),
+        row("board: last pop, kill", board, tapLastBubble(), kill, 2.0, inTurn({closeTangramSettings, popAllButOne}),
             countedWithItsChestStep),
         row("won: next, kill", won, Act::tap(kNext), kill, 0.4, waitForNext, wonLevelCounted),
         row("won: pop it, kill", won, Act::tap(kPopIt), kill, 1.4, waitForNext, wonLevelCounted),
@@ -456,6 +446,15 @@ std::vector<Race> videoEndRows() {
 }
 
 }  // namespace
+
+void closeTangramSettings(Player& player) {
+    stored::hints.set(2);
+    player.waitUntil([&] { return player.sprite(kClose)->isIdle(); });
+    player.tap(kClose);
+    player.waitUntil([&] { return topPlace() == Place::Tangram; });
+    player.wait(0.2);
+    player.waitForInput();
+}
 
 std::vector<Race> tangramRaces() {
     std::vector<Race> rows;
