@@ -92,14 +92,13 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
+    if (watchedToEnd) stored::hints.add(1);
     // A video that ends after the wait has closed the popup still pays.
     if (watchedToEnd && !hintPopup.isStanding()) {
-        stored::hints.add(1);
         playEffect("collect.mp3");
         return showHintStock();
     }
     if (watchedToEnd) {
-        stored::hints.add(1);
         flyHintToButton();
         run(hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f}));
     } else {

@@ -67,13 +67,12 @@ void FreeGemsPopup::startVideo() {
 
 void FreeGemsPopup::getReward1(bool watchedToEnd) {
     if (!watchedToEnd) return closeUnrewarded(kExitWithoutGems);
+    stored::gems.add(kVideoGems);
     // A video that ends after the wait has closed the popup still pays.
     if (!offer_.isStanding()) {
-        stored::gems.add(kVideoGems);
         playEffect("collect.mp3");
         return counter_.refresh();
     }
-    stored::gems.add(kVideoGems);
     gemsFly_->run(sequence(wait(0.5f), moveTo(1.0f, counter_.gemsBtn->position()), popOut(0)));
     carrier_->run(sequence(wait(1.6f), sound("collect.mp3"), call([this] { counter_.refresh(); }), wait(1.0f)));
     close(kExitWithGems);
