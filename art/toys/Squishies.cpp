@@ -100,8 +100,9 @@ Svg burger() {
 Svg iceCube() {
     const Svg gleam = stroke("M-30 10V-30H10", kWhite, 8, 0.9);
     const Svg berry = plump(heart({}, 60), kRed, glitter()) + leaf({0, -16}, 22, -35) + leaf({0, -16}, 22, 35);
+    // Ice lets through what lies behind it, so a toy that the cube stands in front of still shows.
     return piece(ellipse({0, 54}, {72, 20}), kSky) +
-           cube({kSky, gleam, face({}, 88), berry, shimmer({kPearl, kSky, kBlue}) + fade(0.5, glitter())});
+           fade(0.8, cube({kSky, gleam, face({}, 88), berry, shimmer({kPearl, kSky, kBlue}) + fade(0.5, glitter())}));
 }
 
 Svg mochiCat() {

@@ -56,8 +56,14 @@ void shootRichPlayer(Photographer& player) {
     stored::tradesFinished.set(5);
     stored::toyCount(kBest.category, kBest.index).set(99);
     trade::leaveOverlay(player);
+    // The copies go down in two rows, the far one first, as a child lines up a collection to show it off.
+    const auto place = [](int copy) {
+        const int row = copy % 9 < 5 ? 0 : 1;
+        const int column = copy % 9 - 5 * row;
+        return Vec2(190 + 50 * row + 100 * column, 655 - 110 * row);
+    };
     for (int copy = 0; !player.shows("trade_pop.png"); ++copy) {
-        trade::offer(player, kBest, {200 + copy * 130 % 400, 560 + copy * 45 % 100});
+        trade::offer(player, kBest, place(copy));
         player.wait(0.55);
     }
     player.shoot("hint");
