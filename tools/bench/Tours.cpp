@@ -101,15 +101,17 @@ public:
     Readings megabytes;  ///< Of textures, in every frame that shows one scene.
     Readings drawCalls;  ///< In every frame that shows one scene.
     double mostWhileFading = 0;
+    double mostClaimed = 0;  ///< In one frame, a scene's first and those of cross-fades among them.
 
 private:
     void frameMade(double milliseconds) override {
         const Director& director = Director::get();
         milliseconds += timeOf([this] { drawFrameUnfilled(target_); });
         const double textures = (Texture::bytesInUse() - ownBytes_) / kMegabyte;
+        const double claimed = textures - textures_;
+        mostClaimed = std::max(mostClaimed, claimed);
         if (scene_.lock().get() == director.scene()) {
             // What the frame did, for the slowest to tell.
-            const double claimed = textures - textures_;
             playTimes.push_back({milliseconds, format("%d draw calls, textures %+.1f MB to %.1f MB%s",
                                                       Director::get().renderer().drawCalls(), claimed, textures,
                                                       director.isChangingScene() ? " in a cross-fade" : "")});
@@ -170,6 +172,7 @@ struct Sights {
     Readings megabytes;
     Readings drawCalls;
     double mostWhileFading = 0;
+    double mostClaimed = 0;
 };
 
 const Sights& watchOnce(const Trip& trip) {
@@ -177,14 +180,16 @@ const Sights& watchOnce(const Trip& trip) {
     const auto [entry, isNew] = seen.try_emplace({trip.tour, trip.device.height});
     if (isNew) {
         const Spectator spectator(trip);
-        entry->second = {spectator.megabytes, spectator.drawCalls, spectator.mostWhileFading};
+        entry->second = {spectator.megabytes, spectator.drawCalls, spectator.mostWhileFading, spectator.mostClaimed};
     }
     return entry->second;
 }
 
 Reading mostTextures(benchmark::State& state, const Trip& trip) {
     const Reading most = worstOf(state, "frames", [&] { return watchOnce(trip).megabytes; });
-    return {most.value, format("%s; %.1f MB in a cross-fade", most.remark.c_str(), watchOnce(trip).mostWhileFading)};
+    const Sights& sights = watchOnce(trip);
+    return {most.value, format("%s; %.1f MB in a cross-fade; at most %.1f MB claimed in a frame", most.remark.c_str(),
+                               sights.mostWhileFading, sights.mostClaimed)};
 }
 
 Reading mostDrawCalls(benchmark::State& state, const Trip& trip) {
