@@ -221,12 +221,20 @@ void Player::tap(Vec2 point) {
 
 void Player::drag(Vec2 from, Vec2 to, int steps) {
     touchDown(from);
-    for (int step = 1; step <= steps; ++step) {
-        touchMove(step == steps ? to : from + (to - from) * step / steps);
-        waitFrames(1);
-    }
+    slideTo(from, to, 0, steps);
     touchUp(to);
     waitFrames(1);
+}
+
+void Player::slide(Vec2 from, Vec2 way, int finger, int steps) {
+    slideTo(from, from + way, finger, steps);
+}
+
+void Player::slideTo(Vec2 from, Vec2 to, int finger, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        touchMove(step == steps ? to : from + (to - from) * step / steps, finger);
+        waitFrames(1);
+    }
 }
 
 void Player::pressBack() {

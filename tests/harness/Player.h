@@ -87,6 +87,10 @@ public:
     void tap(const std::string& picture) { tap(sprite(picture)); }
     /// Drags in a straight line, one step to a frame.
     void drag(Vec2 from, Vec2 to, int steps = 8);
+    /// Moves a finger that is down from `from` by `way` in a straight line, one step to a frame.
+    void slide(Vec2 from, Vec2 way, int finger = 0, int steps = 8);
+    /// The same, to `to`.
+    void slideTo(Vec2 from, Vec2 to, int finger = 0, int steps = 8);
     void pressBack();
 
     /// The middle of a node.

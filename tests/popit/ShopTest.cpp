@@ -159,22 +159,16 @@ TEST_F(ShopTest, TheStripFollowsOnlyTheFingerThatGrippedIt) {
     const Vec2 grip = pointOf(thumbnail(*this, 4));  // Locked designs, which a touch on their pictures does not press.
     const Vec2 other = pointOf(thumbnail(*this, 2));
     const float rest = stripX(4);
-    const auto slide = [&](Vec2 from, Vec2 way, int finger) {
-        for (int step = 1; step <= 4; ++step) {
-            touchMove(from + way * step / 4, finger);
-            waitFrames(1);
-        }
-    };
     touchDown(grip);
-    slide(grip, {-60, 0}, 0);
+    slide(grip, {-60, 0}, 0, 4);
     ASSERT_EQ(stripX(4), rest - 60);
     touchDown(other, 1);
     waitFrames(1);
-    slide(other, {80, 0}, 1);
+    slide(other, {80, 0}, 1, 4);
     EXPECT_EQ(stripX(4), rest - 60) << "another finger moved the strip";
     touchUp(other + Vec2(80, 0), 1);
     waitFrames(1);
-    slide(grip - Vec2(60, 0), {-60, 0}, 0);
+    slide(grip - Vec2(60, 0), {-60, 0}, 0, 4);
     touchUp(grip - Vec2(120, 0));
     waitFrames(1);
     EXPECT_EQ(stripX(4), rest - 120) << "another finger's touch or lift took the strip away";

@@ -160,28 +160,22 @@ TEST_F(ToyPanelTest, TheStripFollowsOnlyTheFingerThatGrippedIt) {
     const Vec2 grip = pointIn(find<Trade>(), {668, 120});
     const Vec2 other = pointIn(find<Trade>(), {690, 110});  // Also on the locked toy, clear of its button.
     const Node* strip = trade::showToy(*this, {0, 0})->parent();
-    const auto slide = [&](Vec2 from, Vec2 way, int finger) {
-        for (int step = 1; step <= 4; ++step) {
-            touchMove(from + way * step / 4, finger);
-            waitFrames(1);
-        }
-    };
     touchDown(grip);
-    slide(grip, {-60, 0}, 0);
+    slide(grip, {-60, 0}, 0, 4);
     ASSERT_EQ(strip->x(), -60);
     touchDown(other, 1);
     waitFrames(1);
-    slide(other, {60, 0}, 1);
+    slide(other, {60, 0}, 1, 4);
     EXPECT_EQ(strip->x(), -60) << "another finger moved the strip";
     touchUp(other + Vec2(60, 0), 1);
     waitFrames(1);
-    slide(grip - Vec2(60, 0), {-60, 0}, 0);
+    slide(grip - Vec2(60, 0), {-60, 0}, 0, 4);
     EXPECT_EQ(strip->x(), -120) << "another finger's lift or touch took the strip away";
     touchUp(grip - Vec2(120, 0));
     waitFrames(1);
 
     touchDown(grip);
-    slide(grip, {-40, 0}, 0);
+    slide(grip, {-40, 0}, 0, 4);
     ASSERT_EQ(strip->x(), -160);
     goToBackground();
     wait(1);
