@@ -101,7 +101,7 @@ public:
     Readings megabytes;  ///< Of textures, in every frame that shows one scene.
     Readings drawCalls;  ///< In every frame that shows one scene.
     double mostWhileFading = 0;
-    double mostClaimed = 0;  ///< In one frame, a scene's first and those of cross-fades among them.
+    double mostClaimed = 0;  ///< The most texture memory that one frame claimed, of every frame of the tour.
 
 private:
     void frameMade(double milliseconds) override {
