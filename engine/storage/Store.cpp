@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -21,14 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Clock = std::chrono::steady_clock;
-
-/// How long a write waits for another program to let go of the file: well within a frame.
-constexpr auto kLongestWait = std::chrono::milliseconds(4);
-/// Once a wait has been in vain, writes in this time after it do not wait at all, so that a run of them cannot add up
-/// to a still picture.
-constexpr auto kNoWaitAfterRefusal = std::chrono::seconds(1);
-/// The one table, as the file's schema records it once it has been made.
+/// The one table, as it is made and as the file's schema then records it.
 constexpr const char* kTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
 constexpr const char* kKeyIndex = "sqlite_autoindex_settings_1";
 
@@ -80,20 +72,35 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
+/// Why the store cannot use its file, in words that say what to do where the folder shows it; else SQLite's `reason`.
+std::string explained(const fs::path& file, const std::string& reason) {
+    for (const char* suffix : {"", "-wal"}) {
+        const fs::path part = file.string() + suffix;
+        if (fs::is_directory(part)) return part.string() + " is a folder, where the game keeps a file; move it away";
+    }
+    if (access(file.parent_path().c_str(), W_OK) != 0) {
+        return "this user may not write in it; give them the right to, or use another folder";
+    }
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) {
+        return file.string() + " is read-only; give this user the right to write to it";
+    }
+    return reason;
+}
+
 }  // namespace
 
-/// An exclusive hold on a data folder for as long as it lives, so that two games never write over each other.
+/// An exclusive hold on a data folder for as long as it lives, so that two games never write over each other. It is
+/// taken on the folder itself, which no file beside the store can stand in for, and needs no right to write.
 class Store::FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) {
-        const fs::path file = folder / "settings.lock";
-        descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
+        descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0) throw std::runtime_error(std::strerror(errno));
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(descriptor_);
             if (error == EWOULDBLOCK) throw std::runtime_error("another copy of the game is using it");
-            throw std::runtime_error(file.string() + ": " + std::strerror(error));
+            throw std::runtime_error(std::strerror(error));
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -106,22 +113,23 @@ private:
 
 class Store::Database {
 public:
-    Database(const fs::path& file, Values& values) {
+    Database(const fs::path& file, Values& values) : file_(file) {
         sqlite3* handle = nullptr;
         const int status = sqlite3_open(file.c_str(), &handle);
         connection_.reset(handle);
         check(status);
-        if (sqlite3_db_readonly(handle, "main")) throw std::runtime_error(file.string() + " is read-only");
-        sqlite3_busy_handler(handle, &Database::waitForFile, this);
+        if (sqlite3_db_readonly(handle, "main")) throw std::runtime_error("it is read-only");
 
         // Closing folds the journal into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The file is the game's alone from its first read on. So no other program can make a write wait, and the
+        // journal's index is kept in memory instead of in a file that a full disk would have no room to make again.
+        exec("PRAGMA locking_mode=EXCLUSIVE");
         checkPages();
-        checkTable();
-        check(sqlite3_exec(handle,
-                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                           "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)",
-                           nullptr, nullptr, nullptr));
+        const bool isNew = !hasTable();
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+        if (isNew) exec(kTable);
         values.clear();
         forEachRow("SELECT key, value FROM settings",
                    [&](sqlite3_stmt* row) { values[textOf(row, 0)] = valueOf(row, 1); });
@@ -157,6 +165,9 @@ private:
     void check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_DONE) return;
         const std::string reason = sqlite3_errmsg(connection_.get());
+        if (status == SQLITE_BUSY) {
+            throw std::runtime_error("another program is using " + file_.string() + "; close it and start again");
+        }
         // Our statements are fixed, so a plain error means that the table is not ours.
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedFile(reason);
         throw std::runtime_error(reason);
@@ -183,16 +194,20 @@ private:
         });
     }
 
-    /// A table made by hand may turn our values into text or numbers, or refuse or drop our writes; a file with tables
-    /// of another program is not ours to take over.
-    void checkTable() const {
+    void exec(const char* sql) const { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// Whether the file has our table. A table made by hand may turn our values into text or numbers, or refuse or
+    /// drop our writes; a file with tables of another program is not ours to take over.
+    bool hasTable() const {
+        bool isThere = false;
         forEachRow(
             "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'settings' COLLATE NOCASE",
-            [](sqlite3_stmt* row) {
+            [&isThere](sqlite3_stmt* row) {
                 const std::string type = textOf(row, 0);
                 const std::string name = textOf(row, 1);
                 const bool isOurs = type == "table" ? name == "settings" && textOf(row, 2) == kTable
                                                     : type == "index" && name == kKeyIndex;
+                isThere = isThere || (isOurs && type == "table");
                 if (isOurs) return;
                 if (type == "table") throw DamagedFile("its table is not the one we write: " + textOf(row, 2));
                 throw DamagedFile(format("the %s \"%s\" stands in the way of its table", type.c_str(), name.c_str()));
@@ -200,20 +215,7 @@ private:
         forEachRow("SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'settings'", [](sqlite3_stmt* row) {
             throw DamagedFile("it holds a table of another program, \"" + textOf(row, 0) + '"');
         });
-    }
-
-    /// SQLite's busy handler: whether to try again while another program holds the file.
-    static int waitForFile(void* self, int tries) {
-        auto& database = *static_cast<Database*>(self);
-        const auto now = Clock::now();
-        if (tries == 0) database.waitStart_ = now;
-        const bool mayWait = now >= database.noWaitUntil_ && now - database.waitStart_ < kLongestWait;
-        if (!mayWait) {
-            database.noWaitUntil_ = now + kNoWaitAfterRefusal;
-            return 0;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
-        return 1;
+        return isThere;
     }
 
     std::string upsert(const std::string& key, const Value& value) {
@@ -229,9 +231,8 @@ private:
         return refusal;
     }
 
+    fs::path file_;
     std::unique_ptr<sqlite3, Closer> connection_;
-    Clock::time_point waitStart_;
-    Clock::time_point noWaitUntil_;
     Statement upsert_;
     Statement begin_;
     Statement commit_;
@@ -255,12 +256,17 @@ void Store::open(const fs::path& folder) {
     folderLock_ = std::make_unique<FolderLock>(folder);
     const fs::path file = folder / "settings.db";
     try {
-        database_ = std::make_unique<Database>(file, values_);
-    } catch (const DamagedFile& damage) {
-        const fs::path aside = moveAside(file);
-        logError(
-            format("the stored settings are damaged (%s); kept as %s, starting afresh", damage.what(), aside.c_str()));
-        database_ = std::make_unique<Database>(file, values_);
+        try {
+            database_ = std::make_unique<Database>(file, values_);
+        } catch (const DamagedFile& damage) {
+            const fs::path aside = moveAside(file);
+            logError(format("the stored settings are damaged (%s); kept as %s, starting afresh", damage.what(),
+                            aside.c_str()));
+            database_ = std::make_unique<Database>(file, values_);
+        }
+    } catch (const std::runtime_error& failure) {
+        folderLock_.reset();
+        throw std::runtime_error(explained(file, failure.what()));
     }
 }
 

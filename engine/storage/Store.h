@@ -25,9 +25,10 @@ public:
     Store();
     ~Store();
 
-    /// Loads `settings.db` of `folder`, making both if need be, and holds the folder for itself until it is closed. A
-    /// file that is damaged, or whose tables are not the one written here, is moved aside and logged, and the store
-    /// starts empty. Throws std::runtime_error if the folder cannot be used, also while another store holds it.
+    /// Loads `settings.db` of `folder`, making both if need be, and holds the folder and the file for itself until it
+    /// is closed. A file that is damaged, or whose tables are not the one written here, is moved aside and logged, and
+    /// the store starts empty. Throws std::runtime_error if the folder cannot be used, also while another store or
+    /// another program holds it.
     void open(const std::filesystem::path& folder);
     /// Closes the file and forgets every value.
     void close();
@@ -37,8 +38,8 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    /// Returns whether the file took the write. One that it refuses is logged and changes nothing. A write never waits
-    /// long for another program that holds the file: it is refused instead.
+    /// Returns whether the file took the write. One that it refuses is logged and changes nothing. No other program can
+    /// hold the file meanwhile, so a write never waits.
     bool setInt(const std::string& key, int value) { return write(key, std::int64_t{value}); }
     bool setBool(const std::string& key, bool value) { return setInt(key, value); }
     bool setFloat(const std::string& key, float value) { return write(key, double{value}); }

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <set>
@@ -83,6 +83,47 @@ protected:
         setrlimit(RLIMIT_FSIZE, &none);
         writes();
         setrlimit(RLIMIT_FSIZE, &room);
+    }
+
+    static constexpr int kRefusedAsACopy = 3;
+
+    /// Opens the folder as a second copy of the game does, in a process of its own. Returns 0 if it was let in,
+    /// `kRefusedAsACopy` if it was refused for the copy that holds the folder, and 1 for any other refusal.
+    int secondCopy() const {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            try {
+                Store().open(folder);
+                _exit(0);
+            } catch (const std::runtime_error& refusal) {
+                _exit(std::string(refusal.what()) == "another copy of the game is using it" ? kRefusedAsACopy : 1);
+            }
+        }
+        int status = 0;
+        waitpid(copy, &status, 0);
+        return WEXITSTATUS(status);
+    }
+
+    /// Why a store cannot open `at`, or nothing.
+    static std::string refusalOf(const fs::path& at) {
+        try {
+            Store().open(at);
+            return "";
+        } catch (const std::runtime_error& refusal) {
+            return refusal.what();
+        }
+    }
+
+    /// Goes on as a user who owns the folder and what the store made in it, but nothing else there; as root, as nobody.
+    void asPlainUser() const {
+        if (geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        bool isHandedOver = chown(folder.c_str(), kNobody, kNobody) == 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() == "settings.lock") continue;
+            isHandedOver = isHandedOver && chown(entry.path().c_str(), kNobody, kNobody) == 0;
+        }
+        if (!isHandedOver || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(4);
     }
 
     const fs::path folder = fs::temp_directory_path() / format("brisquel-store-%d", getpid());
@@ -226,19 +267,7 @@ TEST_F(StoreTest, AFolderServesOneStoreAtATimeAndARefusedOneTouchesNothing) {
     };
     const std::set<std::string> files = filesNow();
 
-    // As a second copy of the game, in a process of its own.
-    const pid_t copy = fork();
-    if (copy == 0) {
-        try {
-            Store().open(folder);
-            _exit(0);
-        } catch (const std::runtime_error& refusal) {
-            _exit(std::string(refusal.what()) == "another copy of the game is using it" ? 3 : 1);
-        }
-    }
-    int status = 0;
-    waitpid(copy, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(secondCopy(), kRefusedAsACopy);
     EXPECT_THROW(Store().open(folder), std::runtime_error);
     EXPECT_EQ(filesNow(), files);
     store.setInt("coins", 8);
@@ -253,32 +282,84 @@ TEST_F(StoreTest, AFolderServesOneStoreAtATimeAndARefusedOneTouchesNothing) {
     EXPECT_EQ(next.getInt("coins"), 8);
 }
 
-TEST_F(StoreTest, AFileThatAnotherProgramHoldsRefusesWritesAtOnceAndTakesThemWhenLetGo) {
-    constexpr auto kFrame = std::chrono::microseconds(16'667);
+TEST_F(StoreTest, NoChangeToALockFileBesideTheStoreLetsASecondCopyIn) {
+    const fs::path lockFile = folder / "settings.lock";
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"deleted", [&] { fs::remove(lockFile); }},
+        {"replaced",
+         [&] {
+             std::ofstream(folder / "new.lock") << "new";
+             fs::rename(folder / "new.lock", lockFile);
+         }},
+        {"made a folder",
+         [&] {
+             fs::remove(lockFile);
+             fs::create_directory(lockFile);
+         }},
+    };
+    store.open(folder);
+    for (int coins = 0; const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(secondCopy(), kRefusedAsACopy);
+        EXPECT_TRUE(store.setInt("coins", ++coins));
+        EXPECT_EQ(store.getInt("coins"), coins);
+    }
+}
+
+TEST_F(StoreTest, ALockFileThatThePlayerCannotWriteStopsNothing) {
+    store.open(folder);
+    store.setInt("coins", 7);
+    store.close();
+    // As a run as another user, or as root, leaves it.
+    std::ofstream(folder / "settings.lock") << "";
+    fs::permissions(folder / "settings.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t player = fork();
+    if (player == 0) {
+        asPlainUser();
+        try {
+            Store plain;
+            plain.open(folder);
+            _exit(plain.getInt("coins") == 7 && plain.setInt("coins", 8) ? 0 : 1);
+        } catch (const std::exception& refusal) {
+            std::fprintf(stderr, "%s\n", refusal.what());
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    store.open(folder);
+    EXPECT_EQ(store.getInt("coins"), 8);
+}
+
+TEST_F(StoreTest, NoOtherProgramCanTakeTheFileFromAnOpenStoreSoNoWriteWaitsForOne) {
     store.open(folder);
     store.setInt("coins", 500);
-    log.clear();
-    brisquel::ForeignWriter other(folder);
-    const auto started = std::chrono::steady_clock::now();
-    auto longest = std::chrono::steady_clock::duration();
-    for (int toy = 0; toy < 15; ++toy) {
-        const auto before = std::chrono::steady_clock::now();
-        EXPECT_FALSE(store.setInt(format("toy_%d", toy), 1));
-        longest = std::max(longest, std::chrono::steady_clock::now() - before);
-    }
-    EXPECT_FALSE(store.together([this] { store.setInt("coins", 200); }));
-    EXPECT_LT(longest, kFrame);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2 * kFrame);
-    EXPECT_EQ(log.size(), 16u);
-    EXPECT_EQ(store.getInt("toy_0"), 0);
-    EXPECT_EQ(store.getInt("coins"), 500);
-
-    other.letGo();
-    EXPECT_TRUE(store.setInt("toy_0", 1));
+    EXPECT_THROW(brisquel::ForeignWriter{folder}, std::runtime_error);
+    for (int toy = 0; toy < 15; ++toy) EXPECT_TRUE(store.setInt(format("toy_%d", toy), 1));
     EXPECT_TRUE(store.together([this] { store.setInt("coins", 200); }));
+    EXPECT_THAT(log, testing::IsEmpty());
     store.open(folder);
-    EXPECT_EQ(store.getInt("toy_0"), 1);
+    EXPECT_EQ(store.getInt("toy_14"), 1);
     EXPECT_EQ(store.getInt("coins"), 200);
+}
+
+TEST_F(StoreTest, AFileThatAnotherProgramHoldsAtTheStartIsRefusedInWordsAndTakenOnceLetGo) {
+    store.open(folder);
+    store.setInt("coins", 500);
+    store.close();
+    brisquel::ForeignWriter other(folder);
+    try {
+        store.open(folder);
+        ADD_FAILURE() << "opened a file that another program holds";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("another program is using " + file.string()));
+    }
+    other.letGo();
+    store.open(folder);
+    EXPECT_EQ(store.getInt("coins"), 500);
+    EXPECT_TRUE(store.setInt("coins", 200));
 }
 
 TEST_F(StoreTest, AMoveAsideKeepsEveryEarlierKeptFile) {
@@ -302,6 +383,34 @@ TEST_F(StoreTest, AMoveAsideKeepsEveryEarlierKeptFile) {
 TEST_F(StoreTest, AnUnusableFolderIsAnError) {
     store.open(folder);
     EXPECT_THROW(Store().open(file / "below"), std::runtime_error);
+}
+
+TEST_F(StoreTest, WhatKeepsTheStoreFromItsFilesIsNamedWithWhatToDo) {
+    for (const char* part : {"settings.db", "settings.db-wal"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / part);
+        EXPECT_EQ(refusalOf(folder),
+                  (folder / part).string() + " is a folder, where the game keeps a file; move it away");
+    }
+
+    fs::remove_all(folder);
+    store.open(folder);
+    store.close();
+    const pid_t player = fork();
+    if (player == 0) {
+        asPlainUser();
+        fs::permissions(file, fs::perms::owner_read);
+        const bool saysFile =
+            refusalOf(folder) == file.string() + " is read-only; give this user the right to write to it";
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool saysFolder =
+            refusalOf(folder) == "this user may not write in it; give them the right to, or use another folder";
+        _exit(saysFile && saysFolder ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(StoreTest, AFullDiskRefusesAWriteOrAGroupWholeAndEachIsLoggedOnce) {

@@ -1,13 +1,16 @@
 #include "Classes/MainScreen.h"
 #include "Classes/NativeAdNetwork.h"
 #include "entry/Entry.h"
+#include "tests/harness/Disk.h"
 #include "tests/harness/GameTest.h"
+#include "tests/harness/StoreFiles.h"
 
 namespace brisquel {
 namespace {
 
 using StartUpTest = GameTest;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::pair<float, float> volumes() {
     return {Audio::get().musicVolume(), Audio::get().effectsVolume()};
@@ -69,6 +72,44 @@ TEST_F(StartUpTest, TheBackgroundStopsTimeAndSoundAndOnlyThePlayersSwitchBringsS
     goToBackground();
     returnToForeground();
     EXPECT_EQ(volumes(), std::pair(0.0f, 0.001f));
+}
+
+TEST_F(StartUpTest, AFullDiskStartsTheGameWhateverTheLastExitAndEachRefusedWriteIsTold) {
+    Disk disk;
+    const std::filesystem::path killed = dataFolder() / "killed";
+    for (const bool wasKilled : {false, true}) {
+        SCOPED_TRACE(wasKilled ? "after a kill" : "after a clean exit");
+        launchToMenu();
+        copyStore(dataFolder(), killed);
+        disk.fillAfter(0);
+        if (wasKilled) {
+            launchOn(killed);
+        } else {
+            launch();
+        }
+        waitFor<MainScreen>();
+        tap("ms_sound_on_button.png");
+        wait(1);
+        EXPECT_TRUE(showsText("Oops! That was not saved."));
+        EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+
+        disk.makeRoom();
+        launchToMenu();
+        EXPECT_TRUE(store().getBool("isSFX"));
+        EXPECT_EQ(store().getInt("gCoin"), 500);
+    }
+}
+
+TEST_F(StartUpTest, AFolderWhereTheStoreWouldKeepItsSharedMemoryStopsNoWrite) {
+    launch();
+    store().close();  // As a clean exit leaves the folder.
+    std::filesystem::create_directory(dataFolder() / "settings.db-shm");
+    launchToMenu();
+    tap("ms_sound_on_button.png");
+    wait(1);
+    EXPECT_FALSE(showsText("Oops! That was not saved."));
+    launch();
+    EXPECT_FALSE(store().getBool("isSFX"));
 }
 
 }  // namespace

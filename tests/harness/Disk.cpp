@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -29,6 +30,8 @@ sqlite3_vfs* real = nullptr;
 /// A file of ours holds the real one's state right after it.
 struct File {
     sqlite3_file base;
+    /// Shared memory regions mapped so far. Each new one takes room: a real disk writes into it to make it.
+    int mappedRegions = 0;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -89,6 +92,12 @@ int deviceCharacteristics(sqlite3_file* file) {
     return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file));
 }
 int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+    auto* ours = reinterpret_cast<File*>(file);
+    // The first connection to a store empties its shared memory file, so every region is made anew.
+    if (extend && region >= ours->mappedRegions) {
+        if (beforeWrite() != SQLITE_OK) return SQLITE_IOERR_SHMSIZE;
+        ours->mappedRegions = region + 1;
+    }
     return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, memory);
 }
 int shmLock(sqlite3_file* file, int offset, int count, int flags) {
@@ -98,6 +107,7 @@ void shmBarrier(sqlite3_file* file) {
     realOf(file)->pMethods->xShmBarrier(realOf(file));
 }
 int shmUnmap(sqlite3_file* file, int deleteFlag) {
+    reinterpret_cast<File*>(file)->mappedRegions = 0;
     return realOf(file)->pMethods->xShmUnmap(realOf(file), deleteFlag);
 }
 int fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** page) {
@@ -128,7 +138,7 @@ const sqlite3_io_methods methods{3,
                                  unfetch};
 
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* ours = reinterpret_cast<File*>(file);
+    auto* ours = new (file) File{};
     const int status = real->xOpen(real, name, ours->real(), flags, outFlags);
     // SQLite closes a file whose methods are set, even if it failed to open.
     ours->base.pMethods = ours->real()->pMethods ? &methods : nullptr;

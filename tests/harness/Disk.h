@@ -14,7 +14,8 @@ public:
     Disk& operator=(const Disk&) = delete;
     ~Disk();
 
-    /// The disk takes `writes` more writes, and refuses every later one as a full disk does.
+    /// The disk takes `writes` more writes, and refuses every later one as a full disk does, the room that a shared
+    /// memory file takes included.
     void fillAfter(int writes);
     /// Takes every write again.
     void makeRoom();

@@ -1,6 +1,7 @@
 #include "tests/harness/StoreFiles.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -53,10 +54,16 @@ void copyStore(const fs::path& from, const fs::path& to) {
 }
 
 std::map<std::string, std::string> storeRows(const fs::path& folder) {
-    const Connection connection = connect(folder);
+    // The store holds its file for itself while it is open, so the rows are read from a copy of what the disk holds.
+    const fs::path copy = fs::temp_directory_path() / ("brisquel-rows-" + std::to_string(getpid()));
+    copyStore(folder, copy);
     std::map<std::string, std::string> rows;
-    forEachRow(connection.get(), "SELECT key, quote(value) FROM settings",
-               [&](sqlite3_stmt* row) { rows[textOf(row, 0)] = textOf(row, 1); });
+    {
+        const Connection connection = connect(copy);
+        forEachRow(connection.get(), "SELECT key, quote(value) FROM settings",
+                   [&](sqlite3_stmt* row) { rows[textOf(row, 0)] = textOf(row, 1); });
+    }
+    fs::remove_all(copy);
     return rows;
 }
 

@@ -14,7 +14,7 @@ namespace brisquel {
 /// Copies the files of the store in `from` into `to`, as they stand, in place of any there.
 void copyStore(const std::filesystem::path& from, const std::filesystem::path& to);
 
-/// Every row of the store in `folder`: the key, then the value as SQL writes it ('text', 1, 0.5).
+/// Every row of the store in `folder`, as the disk holds it: the key, then the value as SQL writes it ('text', 1, 0.5).
 std::map<std::string, std::string> storeRows(const std::filesystem::path& folder);
 
 /// Makes a store in `folder` with `sql`, and leaves its -wal and -shm beside it, as a kill would.

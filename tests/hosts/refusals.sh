@@ -27,7 +27,8 @@ done
 touch "$scratch/file"
 mkdir -p "$scratch/taken/settings.db"
 refuses "cannot use the data folder $scratch/file/data" "$game" --data-dir "$scratch/file/data"
-refuses "cannot use the data folder $scratch/taken" "$game" --data-dir "$scratch/taken"
+refuses "cannot use the data folder $scratch/taken: $scratch/taken/settings.db is a folder, where the game keeps a file; move it away" \
+    "$game" --data-dir "$scratch/taken"
 
 install -D "$game" "$scratch/bin/brisquel"
 refuses "the assets are missing from $scratch/assets" "$scratch/bin/brisquel"

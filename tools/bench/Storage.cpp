@@ -8,6 +8,7 @@
 
 #include "Classes/Routes.h"
 #include "engine/storage/Store.h"
+#include "tests/harness/StoreFiles.h"
 #include "tools/bench/Bench.h"
 
 namespace brisquel::bench {
@@ -102,9 +103,12 @@ Reading openingCheck(benchmark::State& state) {
         for (int key = 0; key < kPlayedKeys; ++key) engine::Store::get().setInt(format("played_%d", key), key);
     });
     std::vector<double> opening;
+    // The store holds its own file for itself.
+    const std::filesystem::path copy = player.dataFolder() / "copy";
     const double checking = medianOf(state, [&] {
         opening.push_back(timeOf([&] { engine::Store::get().open(player.dataFolder()); }));
-        return timeOpeningCheck(player.dataFolder() / "settings.db");
+        copyStore(player.dataFolder(), copy);
+        return timeOpeningCheck(copy / "settings.db");
     });
     return {checking, format("of an opening that takes %.2f ms, of a store with %d keys; the medians", median(opening),
                              kPlayedKeys)};
