@@ -42,6 +42,10 @@ private:
 
 CallbackGate gate;
 
+/// Held by a run until it has returned. An activity made anew may call `run` again at once after `stop`, while the
+/// earlier run is still tearing down what the new one would build.
+std::mutex runs;
+
 void runEngine(const LaunchSettings& settings) {
     if (settings.frame.width <= 0 || settings.frame.height <= 0) throw std::runtime_error("the frame has no size");
     start();
@@ -52,6 +56,7 @@ void runEngine(const LaunchSettings& settings) {
 }
 
 void JNICALL run(JNIEnv* env, jclass, jstring dataFolder, jstring assetFolder, jint width, jint height) {
+    const std::scoped_lock oneAtATime(runs);
     try {
         const LaunchSettings settings{kTitle, {width, height}, fromJava(env, dataFolder), fromJava(env, assetFolder)};
         if (!env->ExceptionCheck()) runEngine(settings);

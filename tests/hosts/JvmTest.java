@@ -69,6 +69,23 @@ public class JvmTest {
         engine.get();
     }
 
+    /** An activity made anew may start the game at once, while the run that it stopped is still on its way out. */
+    static void runsAgainAtOnceAfterStop() throws Exception {
+        System.loadLibrary("brisquel");
+        System.loadLibrary("test_fingers");
+        CompletableFuture<Void> engine = startEngine();
+        for (int run = 0; run < 3; ++run) {
+            Engine.stop();
+            CompletableFuture<Void> earlier = engine;
+            engine = startEngine();
+            earlier.get();
+        }
+        main.IsReviewDone(true);
+        expect("openLink", callAfter(() -> Fingers.tap(400 / 768f, 46 / 1024f)));
+        Engine.stop();
+        engine.get();
+    }
+
     static void crossesTheBridgeBothWays() throws Exception {
         System.loadLibrary("test_probe");
         videos.rewardAdShowFailed(2);
