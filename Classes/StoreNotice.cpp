@@ -18,23 +18,25 @@ Sprite* shownNotice(Scene& scene) {
     return nullptr;
 }
 
-Sprite* addNotice(Scene& scene) {
+Sprite* addNotice(Scene& scene, engine::Store::Refusal why) {
     Sprite* notice = addSprite(&scene, "store_notice.png", {384, 880}, kNoticeZ);
     notice->setTag(kNoticeTag);
     const Vec2 middle = notice->middle() + Vec2(40, 0);
+    const bool isForRoom = why == engine::Store::Refusal::NoRoom;
     addLabel(notice, "Oops! That was not saved.", 32, middle + Vec2(0, 24), kInk);
-    addLabel(notice, "Ask a grown-up to make room.", 26, middle - Vec2(0, 24), kInk);
+    addLabel(notice, isForRoom ? "Ask a grown-up to make room." : "Ask a grown-up for help.", 26, middle - Vec2(0, 24),
+             kInk);
     return notice;
 }
 
 }  // namespace
 
-void tellStoreRefused() {
+void tellStoreRefused(engine::Store::Refusal why) {
     Scene* scene = Director::get().scene();
     if (!scene) return;
     Sprite* notice = shownNotice(*scene);
     if (!notice) {
-        notice = enter(addNotice(*scene), popIn(0));
+        notice = enter(addNotice(*scene, why), popIn(0));
         playEffect(kPopupOpenSound);
     }
     notice->scheduleOnce("leave", kShownSeconds, [notice] {

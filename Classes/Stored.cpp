@@ -16,7 +16,7 @@ namespace {
 
 /// What the file refused, the child is told of, whichever screen asked.
 bool told(bool isStored) {
-    if (!isStored) tellStoreRefused();
+    if (!isStored) tellStoreRefused(Store::get().lastRefusal());
     return isStored;
 }
 

@@ -151,9 +151,16 @@ public:
         }
         if (refusal.empty()) refusal = run(commit_.get());
         // A failed statement may have ended the transaction already.
-        if (!refusal.empty() && !sqlite3_get_autocommit(connection_.get())) run(rollback_.get());
+        if (!refusal.empty() && !sqlite3_get_autocommit(connection_.get())) {
+            // Past `run`, so that it keeps what the writes were refused for.
+            sqlite3_step(rollback_.get());
+            sqlite3_reset(rollback_.get());
+        }
         return refusal;
     }
+
+    /// What the latest statement that failed was refused for.
+    Refusal lastRefusal() const { return refusedStatus_ == SQLITE_FULL ? Refusal::NoRoom : Refusal::Fault; }
 
 private:
     struct Closer {
@@ -227,6 +234,7 @@ private:
     std::string run(sqlite3_stmt* statement) {
         const int status = sqlite3_step(statement);
         std::string refusal = status == SQLITE_DONE ? "" : sqlite3_errmsg(connection_.get());
+        if (status != SQLITE_DONE) refusedStatus_ = status & 0xff;
         sqlite3_reset(statement);
         return refusal;
     }
@@ -237,6 +245,7 @@ private:
     Statement begin_;
     Statement commit_;
     Statement rollback_;
+    int refusedStatus_ = SQLITE_OK;  ///< The primary code of the latest statement that failed.
 };
 
 Store& Store::get() {
@@ -310,11 +319,17 @@ bool Store::write(const std::string& key, const Value& value) {
     }
     const std::string refusal = database_ ? database_->write(key, value) : "the store is not open";
     if (!refusal.empty()) {
+        lastRefusal_ = database_ ? database_->lastRefusal() : Refusal::Fault;
         logError("cannot store \"" + key + "\": " + refusal);
         return false;
     }
     values_[key] = value;
     return true;
+}
+
+Store::Refusal Store::lastRefusal() const {
+    const std::scoped_lock lock(mutex_);
+    return lastRefusal_;
 }
 
 bool Store::together(const std::function<void()>& writes) {
@@ -347,6 +362,7 @@ bool Store::commit(const Values& writes) {
     if (writes.empty()) return true;
     const std::string refusal = database_ ? database_->writeAll(writes) : "the store is not open";
     if (!refusal.empty()) {
+        lastRefusal_ = database_ ? database_->lastRefusal() : Refusal::Fault;
         std::vector<std::string> keys;
         for (const auto& [key, value] : writes) keys.push_back('"' + key + '"');
         std::ranges::sort(keys);

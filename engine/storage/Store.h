@@ -45,6 +45,11 @@ public:
     bool setFloat(const std::string& key, float value) { return write(key, double{value}); }
     bool setString(const std::string& key, const std::string& value) { return write(key, value); }
 
+    /// What the file refused a write for.
+    enum class Refusal { NoRoom, Fault };
+    /// What the latest write that the file refused was refused for.
+    Refusal lastRefusal() const;
+
     /// Runs `writes` and commits all that it wrote at once, or nothing of it: reads on its thread see its writes, other
     /// threads see them once they are committed. Returns false if the file refused them; that is logged once, and
     /// nothing of them is kept. A group within a group belongs to the outer one, which alone commits.
@@ -67,6 +72,7 @@ private:
     Values values_;
     std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<Database> database_;
+    Refusal lastRefusal_ = Refusal::Fault;
     /// Held by a thread for as long as it is inside a group, so that groups of two threads do not mingle.
     std::recursive_mutex groupMutex_;
     std::thread::id groupThread_;

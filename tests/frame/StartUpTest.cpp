@@ -100,6 +100,24 @@ TEST_F(StartUpTest, AFullDiskStartsTheGameWhateverTheLastExitAndEachRefusedWrite
     }
 }
 
+TEST_F(StartUpTest, TheNoticeOfARefusedWriteAsksOnlyAFullDiskForRoom) {
+    Disk disk;
+    launchToMenu();
+    for (const auto& [refuse, words] :
+         {std::pair<void (Disk::*)(int), const char*>{&Disk::fillAfter, "Ask a grown-up to make room."},
+          {&Disk::breakAfter, "Ask a grown-up for help."}}) {
+        (disk.*refuse)(0);
+        tap(sprite("ms_sound_"));
+        wait(1);
+        EXPECT_TRUE(showsText("Oops! That was not saved."));
+        EXPECT_TRUE(showsText(words));
+        EXPECT_EQ(showsText("Ask a grown-up to make room.") + showsText("Ask a grown-up for help."), 1);
+        disk.makeRoom();
+        wait(5);
+    }
+    EXPECT_THAT(std::exchange(recorded.errors, {}), ElementsAre(HasSubstr("full"), HasSubstr("disk I/O error")));
+}
+
 TEST_F(StartUpTest, AFolderWhereTheStoreWouldKeepItsSharedMemoryStopsNoWrite) {
     launch();
     store().close();  // As a clean exit leaves the folder.

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 struct State {
     bool isInUse = false;
     int writes = 0;
-    std::optional<int> room;  ///< Writes that it takes before it is full; none means no end.
+    std::optional<int> room;    ///< Writes that it takes before it refuses them; none means no end.
+    int refusal = SQLITE_FULL;  ///< What a refused write returns.
     fs::path copiedFolder;
     fs::path copies;
     std::vector<fs::path> made;
@@ -49,7 +50,7 @@ int beforeWrite() {
         state.made.push_back(copy);
     }
     if (!state.room) return SQLITE_OK;
-    if (*state.room == 0) return SQLITE_FULL;
+    if (*state.room == 0) return state.refusal;
     --*state.room;
     return SQLITE_OK;
 }
@@ -174,6 +175,12 @@ Disk::~Disk() {
 
 void Disk::fillAfter(int writes) {
     state.room = writes;
+    state.refusal = SQLITE_FULL;
+}
+
+void Disk::breakAfter(int writes) {
+    state.room = writes;
+    state.refusal = SQLITE_IOERR_WRITE;
 }
 
 void Disk::makeRoom() {

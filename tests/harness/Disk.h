@@ -17,6 +17,8 @@ public:
     /// The disk takes `writes` more writes, and refuses every later one as a full disk does, the room that a shared
     /// memory file takes included.
     void fillAfter(int writes);
+    /// The disk takes `writes` more writes, and refuses every later one as a disk that has failed does.
+    void breakAfter(int writes);
     /// Takes every write again.
     void makeRoom();
 
