@@ -29,7 +29,12 @@ has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 shows_picture() { (($(import -window "$window" png:- | identify -format %k -) > 1000)); }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
-sound_is() { [[ $(sqlite3 -readonly "$scratch/Brisquel/settings.db" "SELECT value FROM settings WHERE key='isSFX'") == "$1" ]]; }
+# The game holds its store for itself while it plays, so the switch is read from a copy of what the disk holds.
+sound_is() {
+    rm -rf "$scratch/copy" && mkdir "$scratch/copy"
+    cp "$scratch"/Brisquel/settings.db* "$scratch/copy/"
+    [[ $(sqlite3 -readonly "$scratch/copy/settings.db" "SELECT value FROM settings WHERE key='isSFX'") == "$1" ]]
+}
 
 sleeps() {
     local before
