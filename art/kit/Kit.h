@@ -55,8 +55,10 @@ void addButton(Catalog& catalog, const std::string& name, Size size, const Butto
 Svg panel(Point centre, Size size, const Tone& frame = kPurple, const Paint& inside = kPaper);
 /// A title banner with folded tails; `title` may be empty.
 Svg ribbon(Point centre, Size size, const std::string& title, const Tone& tone = kPink);
-/// The pill behind a counter's label.
+/// The pill behind a counter's label. Every balance stands on one, with its token over an end: this tone under a
+/// dark label, `kNightPill` under a light one.
 Svg counterPill(Point centre, Size size, const Tone& tone = kSnow);
+inline const Tone kNightPill{kNight.base, kNight.dark, kPurple.base};
 
 // Tokens
 

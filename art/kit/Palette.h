@@ -24,6 +24,7 @@ inline const Color kWhite = "#ffffff";
 inline const Color kBlack = "#000000";
 inline const Color kInk = "#3a2470";    ///< Dark text, eyes, the title's outline.
 inline const Color kPaper = "#fff7e8";  ///< The inside of panels.
+inline const Color kVeil = "#170f42";   ///< The backdrop that dims the screen behind a popup.
 
 inline const Tone kRed{"#ff8a94", "#f5455c", "#b92643"};
 inline const Tone kOrange{"#ffc46b", "#ff9626", "#c8620c"};

@@ -107,16 +107,17 @@ Emitter tubeFizz(int slots) {
 
 /// Sparse enough to play through. Its node stands 50 above the middle of the top bar, whose lower edge lies 66 below
 /// that middle: the flakes are born just under the bar, so that none falls over the counts on it.
+/// It falls from the top of the board and melts away above the boosters and the combo bar, on both phones.
 Emitter snowfall() {
     return {.texture = "particle_snow.png",
             .colors = {kWhite, kWhite, kSnow.base, kBlue.light},
-            .count = 14,
+            .count = 20,
             .duration = kEndless,
-            .life = {5.5, 0.5},
+            .life = {3, 0.1},
             .origin = {0, -145},
             .spread = {450, 4},
             .angle = {270, 10},
-            .speed = {320, 80},
+            .speed = {290, 30},
             .startSize = 32,
             .endSize = 26,
             .sizeVariance = 12,

@@ -121,7 +121,8 @@ const ToyDesign kSnail(25, {kPink}, [](Toy& toy) {
         .paint(stroke(coil, kPink.dark, 90) + stroke(coil, kPink.base, 76));
 });
 
-const ToyDesign kUnicorn(36, {kLilac, kRose, kSnow, kSnow, kRose, kRose}, [](Toy& toy) {
+// Cream rather than white rows, on which bubbles show by their shading.
+const ToyDesign kUnicorn(36, {kLilac, kRose, kCream, kCream, kRose, kRose}, [](Toy& toy) {
     toy.pair(circle({262, 130}, 72), kBlue)
         .pair(circle({278, 20}, 72), kYellow)
         .pair(circle({272, -95}, 74), kPink)
@@ -169,7 +170,8 @@ const ToyDesign kDuck(42, {kOrange, kYellow}, [](Toy& toy) {
         .paint(eye({-172, -250}, 27) + cheek({-135, -196}, 26));
 });
 
-const ToyDesign kGhost(43, {kSnow}, [](Toy& toy) {
+// Lilac bubbles, which show on the white ghost whether they are popped or not.
+const ToyDesign kGhost(43, {kLilac}, [](Toy& toy) {
     toy.pair(leaf({200, 40}, {362, -85}, 115), kSnow)
         .piece(symmetric("M0 -375C180 -375 258 -250 262 -90C265 50 295 150 298 280C298 375 175 375 158 295"
                          "C140 375 18 375 0 295"),

@@ -116,7 +116,7 @@ const ToyDesign kCar(23, {kRed, kRed, kOrange, kYellow, kSnow}, [](Toy& toy) {
         .inlay(circle({230, 221}, 46), kGrey);
 });
 
-const ToyDesign kRocket(30, {kRed, kSnow, kSky, kRed, kSnow, kSky}, [](Toy& toy) {
+const ToyDesign kRocket(30, {kRed, kYellow, kSky, kRed, kYellow, kSky}, [](Toy& toy) {
     toy.piece(leaf({0, 270}, {0, 445}, 160), kOrange)
         .inlay(leaf({0, 280}, {0, 395}, 85), kYellow)
         .pair("M140 30C240 100 275 200 268 345Q215 300 140 298Z", kRed)
@@ -133,7 +133,8 @@ const ToyDesign kLorry(33, {kYellow, kRed, kOrange, kGreen, kBlue, kPurple}, [](
     for (const int x : {-235, 60, 210}) addWheel(toy, {x, 346}, 62);
 });
 
-const ToyDesign kSailingBoat(40, {kSnow, kYellow, kRed}, [](Toy& toy) {
+// Sky-blue bubbles on the white sail.
+const ToyDesign kSailingBoat(40, {kSky, kYellow, kRed}, [](Toy& toy) {
     toy.piece("M-58 -412L60 -385L-58 -352Z", kGreen)
         .limb("M-58 170V-410", 16, kBrown)
         .piece("M-38 -355C130 -345 310 -120 325 122H-38Z", kSnow)
@@ -160,7 +161,8 @@ const ToyDesign kBell(46, {kYellow}, [](Toy& toy) {
         .piece(circle({0, -382}, 25), kRed);
 });
 
-// Icy bubbles, which show on the white snow whether they are popped or not.
+// Icy bubbles, which show on the white snow whether they are popped or not. The two on the head stand on a woolly
+// hat, pulled down to the eyes, so that they do not read as a second pair.
 const ToyDesign kSnowman(47, {kSky}, [](Toy& toy) {
     toy.limb("M190 10L340 -110M290 -70L300 -150M290 -70L375 -55M-190 10L-285 -110M-255 -72L-300 -62", 17, kBrown)
         .piece(box({0, 128}, {530, 480}, 215), kSnow)
@@ -169,9 +171,11 @@ const ToyDesign kSnowman(47, {kSky}, [](Toy& toy) {
                plastic("M-6 -210Q-22 -194-6 -178L82 -186Z", kOrange, {1, 3, 0}))
         .piece(roundedPolygon({{95, -120}, {140, -140}, {235, -75}, {195, -35}}, 10), kRed)
         .piece(box({0, -108}, {270, 42}, kRound), kRed)
-        .piece(box({0, -385}, {170, 85}, 14), kNight)
-        .inlay(box({0, -362}, {200, 20}), kRed)
-        .piece(box({0, -342}, {270, 24}, kRound), kNight);
+        .piece(circle({0, -380}, 34), kSnow)
+        .piece("M-141 -250A142 142 0 0 1 141 -250Z", kBlue)
+        .piece(box({0, -250}, {300, 26}, kRound), kSnow)
+        .print(stroke("M-120 -262V-238M-80 -262V-238M-40 -262V-238M0 -262V-238M40 -262V-238M80 -262V-238M120 -262V-238",
+                      kSnow.dark, 3));
 });
 
 const ToyDesign kHouse(48, {kRed, kSky, kYellow}, [](Toy& toy) {

@@ -12,7 +12,7 @@ Svg ring(double radius, const Color& color, const Color& edge) {
 }
 
 const Collection kControls([](Catalog& catalog) {
-    catalog.picture("bg_blank.png", {768, 1024}, fill(box({384, 512}, {768, 1024}), "#170f42", 0.84));
+    catalog.picture("bg_blank.png", {768, 1024}, fill(box({384, 512}, {768, 1024}), kVeil, 0.84));
     for (const char* name : {"s_close_btn.png", "close_button.png"}) {
         addButton(catalog, name, {96, 96}, {.tone = kRed, .icon = Icon::kClose, .radius = kRound});
     }

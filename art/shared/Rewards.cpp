@@ -34,15 +34,18 @@ void addPraiseBanners(Catalog& catalog) {
 void addChest(Catalog& catalog) {
     catalog.centred("h_box_close.png", kChestSize, rewardChest(false));
     catalog.centred("h_box_open.png", kChestSize, rewardChest(true));
-    // Purple rather than gold: white and yellow labels stand on it.
-    catalog.centred("bg_glow.png", {760, 760}, glow({}, 380, kPurple.base) + glow({}, 230, kPink.light, 0.8));
+    // Purple rather than gold: white and yellow labels stand on it. It stands on a veil of the backdrop's colour, so
+    // that the result it opens over does not show through the glow.
+    const Paint veil = radial({{0, kVeil, 0.92}, {0.8, kVeil, 0.92}, {1, kVeil, 0}});
+    catalog.centred("bg_glow.png", {760, 760},
+                    fill(box({}, {760, 760}), veil) + glow({}, 380, kPurple.base) + glow({}, 230, kPink.light, 0.8));
     catalog.centred("round_ani.png", {600, 600}, rays({}, 300, kYellow.light, 0.42));
     addButton(catalog, "double_btn.png", {420, 134}, {.tone = kOrange, .caption = "Double", .video = true});
     addButton(catalog, "collect_btn.png", {340, 116}, {.tone = kGreen, .icon = Icon::kCheck, .caption = "Collect"});
 }
 
 const Collection kRewards([](Catalog& catalog) {
-    catalog.picture("coin_btn.png", {168, 64}, counterPill({74, 33}, {148, 54}) + coin({135, 32}, 32));
+    catalog.picture("coin_btn.png", {168, 64}, counterPill({74, 33}, {148, 54}) + coin({131.5, 32}, 31.5));
     catalog.centred("coin_partical.png", {56, 56}, coin({}, 28));
     catalog.centred("clam_coin.png", {56, 56}, coin({}, 28));
     // Dark, for the bright green label.

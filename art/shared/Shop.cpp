@@ -5,21 +5,27 @@
 namespace art {
 namespace {
 
-constexpr Size kTray{768, 200};
+/// The screen hangs the tray by a point a fifth of the way down, where the tabs stand on its rim. The picture runs on
+/// below the strip far enough to hold the buttons on the boxes, whose labels stand low, and so it begins a little
+/// below its top edge.
+constexpr Size kTray{768, 215};
+constexpr double kTrayRim = kTray.y / 5 - 40;
 constexpr Size kTab{192, 52};
 constexpr Size kBox{138, 138};
-/// Tall enough for a child's finger on both phones.
+/// Tall enough for a child's finger on both phones; the button is drawn in its middle.
 constexpr Size kUnlockButton{120, 90};
-/// The price label's line: labels stand 51.5 (the price) and 24 ("GET") above the button's bottom edge.
+/// The price label's line: labels stand 51.5 (the price) and 24 ("GET") above the picture's bottom edge.
 constexpr double kPriceLine = kUnlockButton.y - 51.5;
 
 Svg tray() {
     const auto band = [](double top, double bottom, const Paint& paint) {
         return fill(box({kTray.x / 2, (top + bottom) / 2}, {kTray.x, bottom - top}), paint);
     };
-    return band(0, kTray.y, kPurple.dark) + band(0, 193, kPurple.base) +
-           band(10, 184, linear({{0, kNight.base}, {0.12, kNight.light}, {1, kPurple.dark}})) +
-           band(0, 8, kYellow.base) + band(8, 10, kYellow.dark) + band(184, 187, kPurple.light);
+    constexpr double kFloor = kTray.y - 8.5;
+    return band(kTrayRim, kTray.y, kPurple.dark) + band(kTrayRim, kTray.y - 3.5, kPurple.base) +
+           band(kTrayRim + 10, kFloor, linear({{0, kNight.base}, {0.12, kNight.light}, {1, kPurple.dark}})) +
+           band(kTrayRim, kTrayRim + 8, kYellow.base) + band(kTrayRim + 8, kTrayRim + 10, kYellow.dark) +
+           band(kFloor, kFloor + 2.5, kPurple.light);
 }
 
 /// Runs on below the picture's edge, so that it joins the tray. The chosen tab also stands taller.
@@ -28,9 +34,10 @@ Svg tab(const Tone& tone, double top) {
            fill(box({kTab.x / 2, top + 10}, {kTab.x - 44, 11}, kRound), kWhite, 0.35);
 }
 
-/// The price label lands on the upper band and the white "GET" label on the lower one.
+/// The price label lands on the upper band and the white "GET" label on the lower one. The face ends a little below
+/// "GET", so that the button stands on the tray's floor.
 Svg unlockButton(const Tone& tone, const Svg& upperBand) {
-    return plastic(box({60, kUnlockButton.y / 2}, {114, kUnlockButton.y - 9}, 17), tone, {3.5, 2.5, 0}) + upperBand;
+    return plastic(box({60, 50}, {114, 60}, 15), tone, {2.5, 2, 0}) + upperBand;
 }
 
 Svg priceBand(const Svg& token) {

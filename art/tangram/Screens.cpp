@@ -77,11 +77,11 @@ void addPlayScene(Catalog& catalog) {
     addButton(catalog, "replay_btn.png", kButton, {.tone = kGreen, .icon = Icon::kReplay});
     addButton(catalog, "skip_lvl_btn.png", kButton, {.tone = kPink, .icon = Icon::kSkip});
     addButton(catalog, "b_hint_icon.png", {88, 96}, {.tone = kBlue, .art = place({0, 3}, bulb(), 1.15)});
-    // A pill as wide as the screen's edge leaves it, so that a long stock keeps its digits large.
-    catalog.centred("b_hint_round.png", {70, 52},
-                    fill(box({}, {69, 51}, kRound), kWhite) +
-                        fill(box({}, {64, 46}, kRound), linear({{0, kRed.base}, {1, kRed.dark}})));
-    catalog.picture("b_coin_btn.png", {168, 56}, counterPill({94, 28}, {148, 48}, kNight) + coin({28, 28}, 28));
+    // As wide as it can be and still keep clear of the screen's rounded corner, beside which it stands.
+    catalog.centred("b_hint_round.png", {54, 52},
+                    fill(box({}, {53, 51}, kRound), kWhite) +
+                        fill(box({}, {48, 46}, kRound), linear({{0, kRed.base}, {1, kRed.dark}})));
+    catalog.picture("b_coin_btn.png", {168, 56}, counterPill({94, 28}, {148, 48}, kNightPill) + coin({28, 28}, 28));
     catalog.centred("lc_patti.png", {580, 96},
                     plastic(box({0, -1}, {570, 80}, kRound), {kPurple.base, kPurple.dark, kNight.dark}, {5, 3, 0}) +
                         star({-246, -1}, 24) + star({246, -1}, 24));

@@ -45,9 +45,10 @@ void addTopRow(Catalog& catalog) {
     // Shown at nine tenths on the phone, and at least 88 across there.
     addButton(catalog, "p_setting_btn.png", {100, 100}, {.tone = kOrange, .icon = Icon::kGear});
     catalog.centred("p_star.png", {48, 48}, star({}, 23));
-    catalog.centred("timer_btn.png", {216, 76}, well({216, 76}, kPurple));
+    // The same pill as the gems beside it.
+    catalog.centred("timer_btn.png", {216, 76}, counterPill({16, 0}, {180, 60}, kNightPill));
     catalog.centred("p_timer_icon.png", {76, 76}, ball({}, 37, kBlue) + icon({}, Icon::kClock, 54, kBlue.dark));
-    catalog.centred("gems_btn.png", {200, 76}, place({-10, 0}, well({180, 68}, kPurple)) + gem({62, 0}, 30));
+    catalog.centred("gems_btn.png", {200, 76}, counterPill({-14, 0}, {168, 60}, kNightPill) + gem({62, 0}, 30));
     addButton(catalog, "gems_plus_btn.png", {56, 56}, {.icon = Icon::kPlus, .radius = kRound});
 }
 

@@ -15,14 +15,18 @@ const Answer kRefuse{kRed, Icon::kClose, "No way"};
 const Answer kAsk{kBlue, Icon::kPlus, "More"};
 const Answer kDeal{kGreen, Icon::kCheck, "Deal"};
 
+/// The screen puts a label 85 above the middle of its button, which reaches 79 when it beckons at 1.3 times its size:
+/// the words stand higher in their picture, clear of it.
+constexpr double kLabelRise = 20;
+
 void addAnswerButtons(Catalog& catalog) {
     int number = 0;
     for (const Answer& answer : {kRefuse, kAsk, kDeal}) {
         addButton(catalog, cat("down_btn_", number, ".png"), {132, 128}, {.tone = answer.tone, .icon = answer.icon});
         addButton(catalog, cat("up_btn_", number, ".png"), {96, 96},
                   {.tone = answer.tone, .icon = answer.icon, .radius = kRound});
-        catalog.centred(cat("down_tex_", number, ".png"), {150, 48},
-                        text({0, -2}, answer.word, {33, answer.tone.dark}));
+        catalog.centred(cat("down_tex_", number, ".png"), {150, 72},
+                        text({0, -kLabelRise}, answer.word, {30, answer.tone.dark}));
         ++number;
     }
 }

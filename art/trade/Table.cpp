@@ -54,7 +54,8 @@ Svg board() {
     const Svg divide = fill(box({0, kDivide + 3}, {600, 40}), kInk, 0.12) + fill(box({0, kDivide}, {600, 38}), kWhite) +
                        beads + plastic(circle({0, kDivide - 1}, 33), kPurple, {3, 3, 3}) +
                        place({0, kDivide - 1}, icon({}, Icon::kSwap, 44, kPurple.dark), 1, 90);
-    const Svg halves = half(-430, kDivide, kPurple, -212, 192) + half(kDivide, 420, kYellow, 80, 262);
+    // The player's place ends above the labels of the player's buttons.
+    const Svg halves = half(-430, kDivide, kPurple, -212, 192) + half(kDivide, 420, kYellow, 72, 246);
     return shadow(plastic(frame, kOrange, {10, 3, 0}), 4) + grown(surface, kOrange.dark, 2.5) +
            clip(surface, halves + divide + place({0, 4}, stroke(surface, kInk, 12, 0.1)));
 }

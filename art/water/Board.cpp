@@ -36,12 +36,16 @@ Svg nightSky() {
     return sky;
 }
 
+/// Where the waves break, at the top of the background.
+constexpr double kShore = 242;
+
 /// Sunbeams, bubbles and fish.
 Svg lagoonLife() {
     Svg life;
     int index = 0;
     for (const int x : {90, 330, 600}) {
-        life += fill(polygon({{x, 246}, {x + 70, 246}, {x + 190, 1100}, {x + 30, 1100}}),
+        const double top = kShore + 16;
+        life += fill(polygon({{x, top}, {x + 70, top}, {x + 190, 1100}, {x + 30, 1100}}),
                      linear({{0, kWhite, 0.8}, {1, kWhite, 0}}));
     }
     for (const Point spot : scatter({768, 900}, 22)) {
@@ -61,10 +65,12 @@ Svg seabed() {
 }
 
 /// A pale lagoon, on which even the darkest liquids stand out, under a night sky for the yellow labels. The game
-/// stretches it by device, and the shore lies between the labels and the liquid of the top row on both.
+/// stretches it by device. The shore passes under the labels and the buttons, and above the top row of every board,
+/// but for the three rows of a phone: their top row stands so high that the shore passes behind its upper slots, well
+/// clear of the tubes' rims.
 Svg background() {
-    const Svg surf = fill(waves(226, 5, 192, 60), kBlue.base) + fill(waves(233, 5, 192, 0), kWhite);
-    const Svg lagoon = fill(waves(240, 5, 192, 0), linear({{0, "#e2f8ff"}, {0.55, "#c2ecff"}, {1, "#96d8fb"}}));
+    const Svg surf = fill(waves(kShore, 4, 192, 60), kBlue.base) + fill(waves(kShore + 5, 4, 192, 0), kWhite);
+    const Svg lagoon = fill(waves(kShore + 10, 4, 192, 0), linear({{0, "#e2f8ff"}, {0.55, "#c2ecff"}, {1, "#96d8fb"}}));
     return nightSky() + surf + lagoon + lagoonLife() + seabed();
 }
 

@@ -39,9 +39,9 @@ void addResult(Catalog& catalog) {
 }
 
 /// The right edge of its picture is the right edge of the screen.
+/// Its right end keeps clear of the screen's rounded corner, and its label stands right of the middle.
 Svg coinPlate() {
-    return plastic(box({7, -1}, {130, 48}, 16), {kNight.dark, kNight.dark, kPurple.base}, {3, 3, 0}) +
-           coin({-53, 0}, 25);
+    return counterPill({8, 1}, {117, 56}, kNightPill) + coin({-49, 0}, 28);
 }
 
 constexpr Size kCard{208, 204};

@@ -24,20 +24,23 @@ protected:
 
 using TangramSkip = TangramTest;
 
-TEST_F(TangramHints, TheStockReadsOnItsBadgeAtNearlyItsFullSizeUpToFiveDigits) {
-    const auto shownHeight = [this](int stock) {
+TEST_F(TangramHints, TheStockReadsOnItsBadgeAtNearlyItsFullSizeUpToThreeDigitsAndFitsItUpToFive) {
+    const auto shownSize = [this](int stock) {
         store().setInt("gBTHint", stock);
         start();
         for (const Label* label : findAll<Label>()) {
-            if (label->text() == std::to_string(stock)) return label->toWindow().bounds({{}, label->size()}).size.y;
+            if (label->text() == std::to_string(stock)) return label->toWindow().bounds({{}, label->size()}).size;
         }
         throw std::runtime_error("the stock is not shown");
     };
-    const float oneDigit = shownHeight(3);
-    for (const int stock : {42, 999, 12345}) {
+    const float oneDigit = shownSize(3).y;
+    for (const int stock : {42, 999}) {
         SCOPED_TRACE(stock);
-        EXPECT_GE(shownHeight(stock), 0.8f * oneDigit);
+        EXPECT_GE(shownSize(stock).y, 0.8f * oneDigit);
     }
+    const float fiveDigits = shownSize(12345).x;
+    const Sprite* badge = sprite("b_hint_round.png");
+    EXPECT_LE(fiveDigits, badge->toWindow().bounds({{}, badge->size()}).size.x);
 }
 
 TEST_F(TangramHints, EachHintShowsTheNextPieceAndFixesItOnceItIsThere) {
