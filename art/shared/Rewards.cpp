@@ -36,9 +36,8 @@ void addChest(Catalog& catalog) {
     catalog.centred("h_box_open.png", kChestSize, rewardChest(true));
     // Purple rather than gold: white and yellow labels stand on it. It stands on a veil of the backdrop's colour, so
     // that the result it opens over does not show through the glow.
-    const Paint veil = radial({{0, kVeil, 0.92}, {0.8, kVeil, 0.92}, {1, kVeil, 0}});
-    catalog.centred("bg_glow.png", {760, 760},
-                    fill(box({}, {760, 760}), veil) + glow({}, 380, kPurple.base) + glow({}, 230, kPink.light, 0.8));
+    const Svg veil = blur(16, fill(box({}, {716, 716}, 200), kVeil, 0.92));
+    catalog.centred("bg_glow.png", {760, 760}, veil + glow({}, 380, kPurple.base) + glow({}, 230, kPink.light, 0.8));
     catalog.centred("round_ani.png", {600, 600}, rays({}, 300, kYellow.light, 0.42));
     addButton(catalog, "double_btn.png", {420, 134}, {.tone = kOrange, .caption = "Double", .video = true});
     addButton(catalog, "collect_btn.png", {340, 116}, {.tone = kGreen, .icon = Icon::kCheck, .caption = "Collect"});
