@@ -78,12 +78,10 @@ void BubbleJigsaw::funHintPopup() {
 }
 
 void BubbleJigsaw::ResumeBtnClicked() {
-    if (isAwaitingVideo(this)) return;  // A second video would take over the first, which then paid nothing.
-    if (showRewardedVideo(this, [this](bool watchedToEnd) { reward(watchedToEnd); })) {
-        clickedSound();
-    } else {
-        cancleBtnClicked();
-    }
+    const VideoAsk asked =
+        showRewardedVideo(this, hintPopup.watchButton(), [this](bool watchedToEnd) { reward(watchedToEnd); });
+    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::NoVideo) cancleBtnClicked();
 }
 
 void BubbleJigsaw::cancleBtnClicked() {
@@ -126,13 +124,12 @@ void BubbleJigsaw::funSkipPopup() {
 }
 
 void BubbleJigsaw::ResumeSkipClicked() {
-    if (skipButton->opacity() != kReady || isAwaitingVideo(this)) return;
+    if (skipButton->opacity() != kReady) return;
     skipPopup.pressWatchButton(ready());
-    if (showRewardedVideo(this, [this](bool watchedToEnd) { rewardSkip(watchedToEnd); })) {
-        clickedSound();
-    } else {
-        cancleSkipClicked();
-    }
+    const VideoAsk asked =
+        showRewardedVideo(this, skipPopup.watchButton(), [this](bool watchedToEnd) { rewardSkip(watchedToEnd); });
+    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::NoVideo) cancleSkipClicked();
 }
 
 void BubbleJigsaw::cancleSkipClicked() {

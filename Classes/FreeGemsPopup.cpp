@@ -60,7 +60,10 @@ void FreeGemsPopup::cancleBtnClicked1() {
 }
 
 void FreeGemsPopup::startVideo() {
-    isAwaitingVideo_ = showRewardedVideo(board_, [this](bool watchedToEnd) { getReward1(watchedToEnd); });
+    const auto onResult = [this](bool watchedToEnd) { getReward1(watchedToEnd); };
+    const VideoAsk asked = showRewardedVideo(board_, offer_.watchButton(), onResult);
+    if (asked == VideoAsk::Refused) return offer_.readyWatchButton();
+    isAwaitingVideo_ = asked == VideoAsk::Made;
     onVideoChanged_();
     if (!isAwaitingVideo_) closeUnrewarded(kExitWithoutGems);
 }

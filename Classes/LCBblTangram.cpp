@@ -7,6 +7,7 @@ namespace brisquel {
 namespace {
 
 constexpr int kSparkleZ = 1000;
+constexpr int kLateHintZ = 160;  // Over the chest, if it still stands.
 constexpr ChestPrize kChestHints{&stored::hints, 1};
 
 Action growIn(float delay) {
@@ -99,6 +100,7 @@ void LCBblTangram::funHintPopup() {
 }
 
 void LCBblTangram::showHints(RewardChest::Outcome outcome) {
+    if (outcome == RewardChest::Outcome::DoubledLate) return flyLateHint();
     const bool isDoubled = outcome == RewardChest::Outcome::Doubled;
     const int hints = (isDoubled ? 2 : 1) * kChestHints.amount;
     Sprite* box = chest.box();
@@ -106,6 +108,14 @@ void LCBblTangram::showHints(RewardChest::Outcome outcome) {
     Sprite* hintIcon = addSprite(box, format("m_hint_+%d_icon.png", hints), box->middle() + Vec2(0, 30));
     const float grow = isDoubled ? 0 : 0.1f;
     enter(hintIcon, sequence(popIn(0, grow, 0.1f), wait(2.0f - grow), scaleTo(0.1f, 0)));
+}
+
+// The chest may have gone by the time the Double's video ends: its hint rises from where the chest stood.
+void LCBblTangram::flyLateHint() {
+    playEffect("collect.mp3");
+    Sprite* hintIcon =
+        addSprite(this, format("m_hint_+%d_icon.png", kChestHints.amount), {384, byDevice(760.0f, 660.0f)}, kLateHintZ);
+    enter(hintIcon, sequence(popIn(0), wait(0.6f), moveBy(0.8f, {0, 260}), popOut(0), removeSelf()));
 }
 
 }  // namespace brisquel

@@ -18,6 +18,7 @@ private:
     void buildButtons(bool isChestDue);
     void funHintPopup();
     void showHints(RewardChest::Outcome outcome);
+    void flyLateHint();
 
     Sprite* nextButton = nullptr;
     Sprite* popItButton = nullptr;

@@ -93,7 +93,10 @@ void LCTrade::claim() {
     // Collect may have been pressed meanwhile, or a way out, which leaves before a video could pay.
     if (hasPaid || exits.isLeaving()) return;
     claimButton->setOpacity(kReady);
-    if (showRewardedVideo(this, [this](bool watchedToEnd) { getReward(watchedToEnd); })) return;
+    const VideoAsk asked = showRewardedVideo(this, claimButton, [this](bool watchedToEnd) { getReward(watchedToEnd); });
+    // Refused while its own first video is on its way, the bar stays frozen for that one.
+    if (asked == VideoAsk::Refused && !isAwaitingVideo(this)) return bonusBar.restart();
+    if (asked == VideoAsk::Made) return;
     credit(0);
     collectPlainly();
 }

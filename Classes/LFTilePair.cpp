@@ -48,7 +48,9 @@ bool LFTilePair::onTouchesBegan(const Touch&) {
         pressButton(offerButton, wait(1.0f));
         // Without the video the level is played again, which cannot be undone: a video that ends later pays nothing.
         const auto onResult = [this](bool watchedToEnd) { getReward(watchedToEnd); };
-        if (!showRewardedVideo(this, onResult, VideoWait::Settles)) openBoard();
+        const VideoAsk asked = showRewardedVideo(this, offerButton, onResult, VideoWait::Settles);
+        if (asked == VideoAsk::Refused) setInputEnabled(true);
+        if (asked == VideoAsk::NoVideo) openBoard();
     } else if (isTapped(replayButton)) {
         pressButton(replayButton, sequence(wait(1.5f), call(openBoard)));
     }

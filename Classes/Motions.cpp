@@ -29,6 +29,12 @@ Action popOut(float delay, float shrink) {
     return sequence(wait(delay), scaleTo(0.1f, 1.1f), scaleTo(shrink, 0));
 }
 
+Action shakeHead() {
+    constexpr float kTilt = 12;
+    return sequence(rotateTo(0.05f, -kTilt), rotateTo(0.1f, kTilt), rotateTo(0.1f, -kTilt), rotateTo(0.1f, kTilt),
+                    rotateTo(0.05f, 0));
+}
+
 Action pulse(float scale, float seconds) {
     return forever(press(scale, seconds));
 }

@@ -19,6 +19,8 @@ Action stampIn(float delay, float from = 3);
 Action popIn(float delay, float grow = 0.1f, float settle = 0.2f);
 /// After `delay`, swells and shrinks to nothing in `shrink` seconds.
 Action popOut(float delay, float shrink = 0.1f);
+/// No: a quick shake from side to side, for a press that is refused, back upright after 0.4 s.
+Action shakeHead();
 /// For ever to `scale` and back to 1, each in `seconds`.
 Action pulse(float scale, float seconds);
 /// For ever round and round.

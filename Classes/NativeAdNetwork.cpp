@@ -1,7 +1,6 @@
 #include "Classes/NativeAdNetwork.h"
 
 #include "Classes/NativeBridge.h"
-#include "Classes/RewardedVideo.h"
 #include "Classes/Stored.h"
 
 namespace brisquel {
@@ -28,7 +27,11 @@ NativeAdNetwork* NativeAdNetwork::getInstance() {
 }
 
 bool NativeAdNetwork::init() {
-    forgetRewardedVideos();
+    {
+        const std::scoped_lock lock(endsMutex_);
+        endsReported_.clear();
+    }
+    setStatus(kPending);
     RewardAdSetSequence();
     return true;
 }
@@ -49,7 +52,7 @@ void NativeAdNetwork::RewardAdSetSequence() {
 }
 
 bool NativeAdNetwork::RewardAdShow() {
-    rewardAdStatus = kPending;
+    setStatus(kPending);
     rewardAdIndex = 0;
     return RewardAdGetSequence();
 }
@@ -84,18 +87,39 @@ bool NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) 
 
 void NativeAdNetwork::rewardAdWatchComplate() {
     logDebug("rewardAdWatchComplate");
-    rewardAdStatus = kWatched;
-    reportVideoEnd(true);
+    reportEnd(true);
 }
 
 void NativeAdNetwork::rewardAdNotComplate() {
-    setNotCompleted();
-    reportVideoEnd(false);
+    logDebug("RewardAdNotComplate");
+    reportEnd(false);
 }
 
 void NativeAdNetwork::setNotCompleted() {
     logDebug("RewardAdNotComplate");
-    rewardAdStatus = kNotCompleted;
+    setStatus(kNotCompleted);
+}
+
+void NativeAdNetwork::reportEnd(bool watchedToEnd) {
+    // Under the lock, so that the status and the ends agree whichever thread looks.
+    const std::scoped_lock lock(endsMutex_);
+    setStatus(watchedToEnd ? kWatched : kNotCompleted);
+    endsReported_.push_back(watchedToEnd);
+}
+
+std::deque<bool> NativeAdNetwork::takeReportedEnds() {
+    std::deque<bool> arrived;
+    const std::scoped_lock lock(endsMutex_);
+    arrived.swap(endsReported_);
+    return arrived;
+}
+
+void NativeAdNetwork::resultSeen() {
+    setStatus(kPending);
+}
+
+void NativeAdNetwork::setStatus(int status) {
+    rewardAdStatus_ = status;
 }
 
 void NativeAdNetwork::AndroidRewardAdLoad() {

@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 
 #include "Classes/Design.h"
 
 namespace brisquel {
 
-/// The rewarded-video service. It is never added to a scene. Screens use it through `showRewardedVideo`.
+/// The rewarded-video service's side towards the host: the order list, the calls that start a video, and the ends that
+/// the host reports. It is never added to a scene. Screens use it through `showRewardedVideo`, which owns the requests.
 class NativeAdNetwork : public Layer {
 public:
     // The values of `rewardAdStatus`.
@@ -39,20 +42,32 @@ public:
     void rewardAdWatchComplate();
     void rewardAdNotComplate();
 
+    /// The result of the last request: `kPending` until an end is reported, and again once it has been seen.
+    int rewardAdStatus() const { return rewardAdStatus_; }
+    /// Takes the ends reported since the last call, in their order: whether each video was watched to the end.
+    std::deque<bool> takeReportedEnds();
+    /// The result has been acted on, or is to be forgotten: the status is pending again.
+    void resultSeen();
+
     void AndroidRewardAdLoad();
     void Rate_Us_Native();
     bool Is_Network_Connected();
     void addAnalyticsData1(const std::string& name);
     void Dummy_Activity_Call();
 
-    std::atomic<int> rewardAdStatus = kPending;
-
 private:
     bool askOrGoOn(const char* method, const std::string& network);
     /// The walk has run past the order list: the request failed, and no video will end.
     void setNotCompleted();
+    /// Records a video's end, from any thread.
+    void reportEnd(bool watchedToEnd);
+    /// The only writer of the status.
+    void setStatus(int status);
 
     std::uint64_t rewardAdIndex = 0;
+    std::atomic<int> rewardAdStatus_ = kPending;
+    std::mutex endsMutex_;
+    std::deque<bool> endsReported_;
 };
 
 }  // namespace brisquel

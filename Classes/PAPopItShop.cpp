@@ -100,8 +100,8 @@ void PAPopIt::buy(int board) {
     if (price == 0) {
         // A screen that is on its way home could not take the video's result.
         if (!homeButton->isIdle()) return;
-        // A request still under way gives way to this one, and pays nothing.
-        releaseEndsDrag = showRewardedVideo(this, [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); });
+        const auto onResult = [this, board](bool watchedToEnd) { getReward(board, watchedToEnd); };
+        releaseEndsDrag = showRewardedVideo(this, designs[board].item.unlockButton, onResult) == VideoAsk::Made;
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();
     } else if (unlock(board, price)) {

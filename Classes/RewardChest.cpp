@@ -53,6 +53,7 @@ void RewardChest::funHintPopup(Layer* overlay, const Style& style, std::function
     onOpened_ = std::move(onOpened);
     onClosed_ = std::move(onClosed);
     playEffect(kPopupOpenSound);
+    isLidOpen_ = false;
     popup_.open(overlay, kChestZ, kChestZ);
     backdrop_ = popup_.addPiece("bg_blank.png", kCentre);
     backdrop_->setScale(2);
@@ -100,9 +101,12 @@ void RewardChest::ResumeBtnClicked1() {
 }
 
 void RewardChest::startVideo() {
-    // The lid opens at the wait, which cannot be undone: a video that ends later pays nothing.
-    const bool hasStarted = showRewardedVideo(
-        overlay_, [this](bool watchedToEnd) { getReward1(watchedToEnd); }, VideoWait::Settles);
+    // The lid opens at the wait; a video that ends watched after it still pays the second half, while the overlay is
+    // there.
+    const VideoAsk asked =
+        showRewardedVideo(overlay_, doubleButton_, [this](bool watchedToEnd) { getReward1(watchedToEnd); });
+    if (asked == VideoAsk::Refused) return doubleButton_->setOpacity(kReady);
+    const bool hasStarted = asked == VideoAsk::Made;
     if (style_.defersDoublePress) {
         pressButton(hasStarted ? doubleButton_ : collectButton_);
         if (!hasStarted) playEffect(kButtonSound);
@@ -111,14 +115,19 @@ void RewardChest::startVideo() {
 }
 
 void RewardChest::getReward1(bool watchedToEnd) {
-    // The request answers once, and only while the chest is open, so the second half is stored at most once. A store
-    // that refuses it leaves the chest as it was before the video.
+    // The request answers once, and a second time only for a video watched after the wait has opened the lid, so the
+    // second half is stored at most once. A store that refuses it leaves the chest as it was before the video.
     const bool isDoubled = watchedToEnd && stored::together([this] { style_.prize.store(); });
+    if (isLidOpen_) {
+        if (isDoubled) onOpened_(Outcome::DoubledLate);
+        return;
+    }
     if (isDoubled) rewardLabel_->setText(style_.doubledText);
     openLid(isDoubled ? Outcome::Doubled : Outcome::VideoBrokenOff);
 }
 
 void RewardChest::openLid(Outcome outcome) {
+    isLidOpen_ = true;
     box_->setPicture(kOpenBoxPicture);
     doubleButton_->stopAllActions();
     for (Node* piece : std::initializer_list<Node*>{doubleButton_, collectButton_, glow_, backdrop_}) {

@@ -36,8 +36,9 @@ struct ChestProgress {
 /// (`ChestProgress::countLevel`); the chest stores only the second half that a watched video earns, once.
 class RewardChest {
 public:
-    /// How the chest came to open. Only `Doubled` earns twice the reward.
-    enum class Outcome { Collected, NoVideo, VideoBrokenOff, Doubled };
+    /// How the chest came to open. Only `Doubled` earns twice the reward; `DoubledLate` comes after `VideoBrokenOff`,
+    /// from a video that ended watched after the wait had opened the lid, and pays the second half alone.
+    enum class Outcome { Collected, NoVideo, VideoBrokenOff, Doubled, DoubledLate };
 
     /// What differs from one game's chest to another's.
     struct Style {
@@ -59,8 +60,10 @@ public:
 
     /// Has the overlay load the large pictures that the chest shows, before it shows them.
     static void announceTo(Layer* overlay);
-    /// Opens the popup on `overlay`. `onOpened` runs once, when the lid opens and what the chest gives is stored, to
-    /// show it; `onClosed` 2.4 s later, when the popup has gone and the overlay's keypad is on again.
+    /// Opens the popup on `overlay`. `onOpened` runs when the lid opens and what the chest gives is stored, to show it,
+    /// and again with `DoubledLate` if the Double's video ends watched after that, while the overlay is in play, even
+    /// once the popup has gone; `onClosed` 2.4 s after the lid opens, when the popup has gone and the overlay's keypad
+    /// is on again.
     void funHintPopup(Layer* overlay, const Style& style, std::function<void(Outcome)> onOpened,
                       std::function<void()> onClosed);
 
@@ -90,6 +93,7 @@ private:
     Label* rewardLabel_ = nullptr;
     Button* doubleButton_ = nullptr;
     Button* collectButton_ = nullptr;
+    bool isLidOpen_ = false;
 };
 
 }  // namespace brisquel

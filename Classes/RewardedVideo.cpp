@@ -1,9 +1,8 @@
 #include "Classes/RewardedVideo.h"
 
-#include <deque>
-#include <mutex>
 #include <optional>
 
+#include "Classes/Motions.h"
 #include "Classes/NativeAdNetwork.h"
 
 namespace brisquel {
@@ -11,6 +10,8 @@ namespace {
 
 constexpr const char* kPoll = "rewardedVideo";
 constexpr const char* kWait = "rewardedVideoWait";
+/// The wait is timed on its owner and the loss on the clock of the game; within this they are the same moment.
+constexpr double kClockSlack = 0.001;
 
 struct Request {
     std::weak_ptr<Node> owner;
@@ -24,31 +25,20 @@ struct Request {
 
 /// The one request in hand.
 std::optional<Request> request;
-/// The ends that the host has reported from any thread and the game has not taken in yet, in their order: each whether
-/// its video was watched to the end.
-std::mutex endsMutex;
-std::deque<bool> endsReported;
-/// How many ends are still to come of videos whose requests were given up. They come before any later one's.
-unsigned endsOwed = 0;
-/// The play time after which those ends count as lost: a video that has come up covers the game, so one that has not
-/// ended while the game was in front that long never came up.
-double endsOwedUntil = 0;
+/// When the video on its way was asked for, in play time, whether or not its request is still in hand.
+std::optional<double> videoAskedAt;
 
-/// Takes in the ends that the host has reported since the last look. The ends still owed to requests that were given
-/// up come first, unless they have lapsed. The next one is the end of the video that the host was showing, which
-/// answers the request in hand: the result, watched or not. Any after it, such as the same video reported again, and
-/// one that comes with no request in hand are nobody's and are dropped.
-std::optional<bool> takeInEnds() {
-    if (Director::get().playTime() >= endsOwedUntil) endsOwed = 0;
-    std::deque<bool> arrived;
-    {
-        const std::scoped_lock lock(endsMutex);
-        arrived.swap(endsReported);
-    }
-    const auto settled = std::min<std::size_t>(arrived.size(), endsOwed);
-    endsOwed -= static_cast<unsigned>(settled);
-    if (arrived.size() == settled) return std::nullopt;
-    return arrived[settled];
+NativeAdNetwork& service() {
+    return *NativeAdNetwork::getInstance();
+}
+
+/// The first end reported since the last look, if any. It is the end of the video on its way, or of one lost before
+/// it; either way no video is on its way any more. Any after it, such as the same video reported again, are nobody's.
+std::optional<bool> takeInEnd() {
+    const std::deque<bool> arrived = service().takeReportedEnds();
+    if (arrived.empty()) return std::nullopt;
+    videoAskedAt.reset();
+    return arrived.front();
 }
 
 void stopPolling() {
@@ -59,20 +49,9 @@ void stopPolling() {
     request.reset();
 }
 
-/// Drops the request in hand, whose owner may be gone. A video that it started still owes its end.
-void giveUp() {
-    const bool hasEnded = takeInEnds().has_value();
-    if (!request) return;
-    if (!hasEnded && request->hasVideo) {
-        ++endsOwed;
-        endsOwedUntil = Director::get().playTime() + kLongestVideoWait;
-    }
-    stopPolling();
-}
-
 /// Settles the request in hand with the end that answers it; the status word is seen.
 void answer(bool watchedToEnd) {
-    NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
+    service().resultSeen();
     const auto onResult = std::move(request->onResult);
     const bool wasTold = request->isPastWait;
     stopPolling();
@@ -83,9 +62,10 @@ void answer(bool watchedToEnd) {
 
 void endWait() {
     logDebug("The rewarded video never reported");
+    videoAskedAt.reset();
     if (request->wait == VideoWait::Settles) {
         const auto onResult = std::move(request->onResult);
-        giveUp();
+        stopPolling();
         return onResult(false);
     }
     request->isPastWait = true;
@@ -96,32 +76,47 @@ void endWait() {
 }  // namespace
 
 void takeInVideoEnds() {
-    if (!request) {
-        takeInEnds();
-    } else if (const auto owner = request->owner.lock(); !owner || !owner->isInPlay()) {
-        giveUp();
-    } else if (!request->hasVideo) {
-        answer(false);
-    } else if (const std::optional<bool> watchedToEnd = takeInEnds()) {
-        answer(*watchedToEnd);
+    if (request) {
+        const auto owner = request->owner.lock();
+        if (!owner || !owner->isInPlay()) {
+            stopPolling();
+        } else if (!request->hasVideo) {
+            return answer(false);
+        }
     }
+    const std::optional<bool> watchedToEnd = takeInEnd();
+    if (watchedToEnd && request) answer(*watchedToEnd);
 }
 
-bool showRewardedVideo(Node* owner, std::function<void(bool)> onResult, VideoWait wait) {
-    if (!Rewards_Ads_Valable) return false;
+bool isVideoOnItsWay() {
+    if (videoAskedAt && Director::get().playTime() >= *videoAskedAt + kLongestVideoWait - kClockSlack) {
+        videoAskedAt.reset();  // Lost: it never came up, since a video that has come up covers the game.
+    }
+    return videoAskedAt.has_value();
+}
+
+VideoAsk showRewardedVideo(Node* owner, Node* button, std::function<void(bool)> onResult, VideoWait wait) {
+    if (!Rewards_Ads_Valable) return VideoAsk::NoVideo;
     // An end that has come in since the last poll, as after a video that covered the game, answers its own request
-    // before this one takes over; one that nobody asked for is dropped here.
+    // before this press is judged; one that nobody asked for is dropped here.
     takeInVideoEnds();
-    if (request) giveUp();
+    if (isVideoOnItsWay()) {
+        logDebug("A rewarded video is on its way");
+        button->run(shakeHead());
+        return VideoAsk::Refused;
+    }
+    // A request past its wait, whose video is lost, gives way.
+    if (request) stopPolling();
     request = Request{.owner = owner->weak_from_this(), .onResult = std::move(onResult), .wait = wait};
     owner->scheduleEveryFrame(kPoll, takeInVideoEnds);
     owner->scheduleOnce(kWait, kLongestVideoWait, endWait);
-    request->hasVideo = NativeAdNetwork::getInstance()->RewardAdShow();
-    return true;
+    request->hasVideo = service().RewardAdShow();
+    if (request->hasVideo) videoAskedAt = Director::get().playTime();
+    return VideoAsk::Made;
 }
 
 void cancelRewardedVideo(const Node* owner) {
-    if (videoRequestOwner() == owner) giveUp();
+    if (videoRequestOwner() == owner) stopPolling();
 }
 
 bool isAwaitingVideo(const Node* owner) {
@@ -132,19 +127,11 @@ const Node* videoRequestOwner() {
     return request ? request->owner.lock().get() : nullptr;
 }
 
-void reportVideoEnd(bool watchedToEnd) {
-    const std::scoped_lock lock(endsMutex);
-    endsReported.push_back(watchedToEnd);
-}
-
 void forgetRewardedVideos() {
     request.reset();
-    {
-        const std::scoped_lock lock(endsMutex);
-        endsReported.clear();
-    }
-    endsOwed = 0;
-    endsOwedUntil = 0;
+    videoAskedAt.reset();
+    service().takeReportedEnds();
+    service().resultSeen();
 }
 
 }  // namespace brisquel

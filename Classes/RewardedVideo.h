@@ -6,7 +6,7 @@ namespace brisquel {
 
 /// How long a request waits for its answer while the game is in front. A video covers the game, which stands still
 /// in the background, so this runs out only on a host that keeps the game in front while a video loads or plays, or
-/// that has lost the request.
+/// that has lost the request. From then on its video counts as lost, and another may be asked for.
 inline constexpr float kLongestVideoWait = 4.0f;
 
 /// What the wait does to a request that has had no answer by then.
@@ -18,14 +18,25 @@ enum class VideoWait {
     Settles,
 };
 
-/// Asks for a rewarded video and polls for its result in every frame, the game away or not, and before every touch and
-/// key. There is one request for the whole game: a new one takes over from an earlier one, which then pays nothing. A
-/// reported end belongs to the request whose video the host was showing, and goes to `onResult` only while `owner` is
-/// in play; removing the owner cancels the request. `onResult` is called once, or, past the wait of a request that
-/// gives the screen back, a second time when its video ends watched. Returns false, having done nothing, if no video
-/// is available.
-bool showRewardedVideo(Node* owner, std::function<void(bool watchedToEnd)> onResult,
-                       VideoWait wait = VideoWait::GivesTheScreenBack);
+/// What became of a press that asked for a video.
+enum class VideoAsk {
+    /// The request is in hand, and `onResult` will hear of it.
+    Made,
+    /// No video can be shown: the screen runs its own fallback.
+    NoVideo,
+    /// Another video is on its way: the button has shaken its head, and nothing else has happened. It may be pressed
+    /// again once that video has ended or been lost.
+    Refused,
+};
+
+/// Asks for a rewarded video for the press of `button`, and polls for its result in every frame, the game away or
+/// not, and before every touch and key. One video is on its way at a time: from the request until its end is reported,
+/// or until it has been lost for `kLongestVideoWait` in front, every other press is refused. The end that comes first
+/// answers the request in hand, and goes to `onResult` only while `owner` is in play; removing the owner cancels the
+/// request, whose video is still on its way. `onResult` is called once, or, past the wait of a request that gives the
+/// screen back, a second time when its video ends watched.
+VideoAsk showRewardedVideo(Node* owner, Node* button, std::function<void(bool watchedToEnd)> onResult,
+                           VideoWait wait = VideoWait::GivesTheScreenBack);
 
 /// Cancels the request of `owner`, if it has one: it pays nothing, and its video's end is dropped when it comes.
 void cancelRewardedVideo(const Node* owner);
@@ -36,11 +47,11 @@ bool isAwaitingVideo(const Node* owner);
 /// The owner of the request in hand, which a video's end would answer, or null.
 const Node* videoRequestOwner();
 
+/// Whether a video that was asked for has neither ended nor been lost, so that no other may be asked for.
+bool isVideoOnItsWay();
+
 /// Answers the request in hand if its video's end has been reported. Runs at each poll, and before each event.
 void takeInVideoEnds();
-
-/// The host reports that a video has ended, and whether it was watched to the end. Safe from any thread.
-void reportVideoEnd(bool watchedToEnd);
 
 /// Forgets every request and every end, as a new process has none.
 void forgetRewardedVideos();

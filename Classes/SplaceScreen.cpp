@@ -58,7 +58,7 @@ void SplaceScreen::Load_Spine_Data() {
 }
 
 void SplaceScreen::gotoHome() {
-    NativeAdNetwork::getInstance()->rewardAdStatus = NativeAdNetwork::kPending;
+    NativeAdNetwork::getInstance()->resultSeen();
     openMainMenu();
 }
 

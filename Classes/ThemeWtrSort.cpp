@@ -104,7 +104,7 @@ bool ThemeWtrSort::onTouchesBegan(const Touch&) {
         startClosing();
         closeButton->run(sequence(press(), call([this] { close(); }), wait(0.1f)));
     } else if (isTapped(videoButton)) {
-        pressBottomButton(videoButton, [this] { askForVideo(this, [this] { getReward(); }); });
+        pressBottomButton(videoButton, [this] { askForVideo(this, videoButton, [this] { getReward(); }); });
     } else if (isTapped(randomButton) && randomButton->opacity() == kReady && !isDrawing) {
         pressBottomButton(randomButton, [this] { drawRandomTheme(); });
     } else {

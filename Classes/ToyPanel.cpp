@@ -80,7 +80,8 @@ void ToyPanel::pressUnlock(Toy toy) {
 void ToyPanel::unlock(Toy toy) {
     const int price = toyPrice(toy);
     if (price == 0) {
-        showRewardedVideo(screen, [this, toy](bool watchedToEnd) { getReward(toy, watchedToEnd); });
+        showRewardedVideo(screen, slots[toy.id()].box.unlockButton,
+                          [this, toy](bool watchedToEnd) { getReward(toy, watchedToEnd); });
     } else if (stored::coins.get() < price) {
         shop.warnOfMissingCoins();
     } else if (stock.unlock(toy, price)) {

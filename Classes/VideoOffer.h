@@ -30,12 +30,15 @@ public:
     Sprite* open(Layer* screen, Look look, std::function<void()> onWatch, std::function<void()> onClose);
     /// The button stays pressed, unless `afterwards` makes it `ready()` again.
     void pressWatchButton(Action afterwards);
+    /// Lets the watch button be pressed again.
+    void readyWatchButton() { watchButton_->setOpacity(kReady); }
     /// Ends whatever the watch button is doing, and drops what was to follow its press.
     void stopWatchButton();
     void pressCloseButton();
     /// Starts the way out. Returns its sound and the removal, for the caller to run on a node that stays.
     [[nodiscard]] Action close(const Exit& exit);
 
+    Button* watchButton() const { return watchButton_; }
     /// From its opening until it is removed.
     bool isOpen() const { return popup_.isOpen(); }
     /// Open, and not on its way out.

@@ -80,7 +80,7 @@ void WtrSort::settingCommon() {
 void WtrSort::pressUndo() {
     clickedSound();
     if (stored::undosLeft.get() < 1) {
-        undoBtn->run(sequence(press(), playVideoFor(this, [this] { getReward1(); }), wait(0.3f)));
+        undoBtn->run(sequence(press(), playVideoFor(this, undoBtn, [this] { getReward1(); }), wait(0.3f)));
     } else if (!history.empty()) {
         playEffect("hint.mp3");
         isUndoing = true;
@@ -136,7 +136,7 @@ bool WtrSort::isSkippable() const {
 }
 
 void WtrSort::askToSkip() {
-    if (isSkippable()) askForVideo(this, [this] { getRewardSkipLvl(); });
+    if (isSkippable()) askForVideo(this, skipBtn, [this] { getRewardSkipLvl(); });
 }
 
 // A watched video has paid for the skip: it is kept at once, whatever comes in the second before the next board, and

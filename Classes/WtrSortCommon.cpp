@@ -24,14 +24,14 @@ void advanceWaterProgress() {
     if (whichSubLevel >= progress.get()) progress.add(1);
 }
 
-void askForVideo(Node* screen, std::function<void()> reward) {
-    showRewardedVideo(screen, [reward = std::move(reward)](bool watchedToEnd) {
+void askForVideo(Node* screen, Node* button, std::function<void()> reward) {
+    showRewardedVideo(screen, button, [reward = std::move(reward)](bool watchedToEnd) {
         if (watchedToEnd) reward();
     });
 }
 
-Action playVideoFor(Node* screen, std::function<void()> reward) {
-    return call([screen, reward = std::move(reward)] { askForVideo(screen, reward); });
+Action playVideoFor(Node* screen, Node* button, std::function<void()> reward) {
+    return call([screen, button, reward = std::move(reward)] { askForVideo(screen, button, reward); });
 }
 
 void WaterPurse::addPlate(Node* layer) {

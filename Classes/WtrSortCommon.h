@@ -44,10 +44,11 @@ Sprite* setUpWaterScreen(Layer* screen);
 /// Counts the level being played as done, unless its pack has already got past it.
 void advanceWaterProgress();
 
-/// Asks for a rewarded video, if there is one, and calls `reward` once it has been watched to the end.
-void askForVideo(Node* screen, std::function<void()> reward);
+/// Asks for a rewarded video for the press of `button`, if there is one, and calls `reward` once it has been watched to
+/// the end.
+void askForVideo(Node* screen, Node* button, std::function<void()> reward);
 /// The same, as a step of a timeline.
-Action playVideoFor(Node* screen, std::function<void()> reward);
+Action playVideoFor(Node* screen, Node* button, std::function<void()> reward);
 
 /// The plate with the water-sort coins, and the coins that fly to it.
 class WaterPurse {

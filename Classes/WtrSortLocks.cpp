@@ -51,7 +51,8 @@ void WtrSort::funHintPopup() {
 }
 
 void WtrSort::ResumeBtnClicked() {
-    closeHintPopup(unlockNowItem, playVideoFor(this, [this, tube = lockedTube] { getReward(tube); }));
+    closeHintPopup(unlockNowItem,
+                   playVideoFor(this, lockOn(lockedTube), [this, tube = lockedTube] { getReward(tube); }));
 }
 
 void WtrSort::cancleBtnClicked() {

@@ -16,9 +16,10 @@ using testing::IsEmpty;
 
 class RewardedVideoTest : public GameTest {
 protected:
-    bool request() {
+    VideoAsk request() {
         recorded.hostCalls.clear();
-        return showRewardedVideo(Director::get().scene(), [this](bool watched) { results.push_back(watched); });
+        Node* screen = Director::get().scene();
+        return showRewardedVideo(screen, screen, [this](bool watched) { results.push_back(watched); });
     }
 
     std::vector<bool> results;
@@ -76,69 +77,97 @@ TEST_F(RewardedVideoTest, AnEndBeforeTheRequestOrAFailureThatEndsNothingNeverPay
     EXPECT_THAT(results, ElementsAre(false, true));
 
     setVideoAvailable(false);
-    EXPECT_FALSE(request());
+    EXPECT_EQ(request(), VideoAsk::NoVideo);
     EXPECT_THAT(recorded.hostCalls, IsEmpty());
 }
 
-TEST_F(RewardedVideoTest, EachEndPaysOnlyTheRequestItAnswersWhileItsOwnerIsThere) {
+TEST_F(RewardedVideoTest, OneVideoIsOnItsWayAtATimeAndEachEndPaysOnlyWhileItsOwnerIsThere) {
     launchToMenu();
     videoCoversGame = false;  // A slow host, whose videos are still on their way while the game takes taps.
     std::vector<std::string> heard;
-    const auto ask = [&](Node* owner, std::string who) {
-        return showRewardedVideo(owner, [&heard, who](bool watched) { heard.push_back(who + (watched ? "+" : "-")); });
-    };
     Node* screen = Director::get().scene();
+    Node* button = screen->add<Node>();
+    const auto ask = [&](Node* owner, std::string who) {
+        const auto onResult = [&heard, who](bool watched) { heard.push_back(who + (watched ? "+" : "-")); };
+        return showRewardedVideo(owner, button, onResult);
+    };
     Node* popup = screen->add<Node>();
 
-    ask(popup, "skip");
-    ask(screen, "undo");
-    EXPECT_FALSE(isAwaitingVideo(popup));
+    EXPECT_EQ(ask(popup, "skip"), VideoAsk::Made);
+    EXPECT_EQ(ask(screen, "undo"), VideoAsk::Refused) << "the first video is on its way";
+    EXPECT_EQ(ask(popup, "skip"), VideoAsk::Refused);
+    EXPECT_EQ(std::ranges::count(recorded.hostCalls, "showRewardAd"), 1);
+    waitFrames(1);
+    EXPECT_NE(button->rotation(), 0) << "the refused button shakes its head";
     finishVideo(true);
-    EXPECT_THAT(heard, IsEmpty()) << "the first video's end belongs to the request that was taken over";
+    EXPECT_THAT(heard, ElementsAre("skip+"));
+    EXPECT_EQ(ask(screen, "undo"), VideoAsk::Made) << "once the first has ended, another may come";
     finishVideo(true);
-    EXPECT_THAT(heard, ElementsAre("undo+"));
+    EXPECT_THAT(heard, ElementsAre("skip+", "undo+"));
 
     ask(popup, "hint");
     popup->removeFromParent();
     wait(1);
-    ask(screen, "double");
+    EXPECT_EQ(ask(screen, "double"), VideoAsk::Refused) << "a closed popup's video is still on its way";
     finishVideo(true);
+    EXPECT_EQ(ask(screen, "double"), VideoAsk::Made);
     finishVideo(false);
-    EXPECT_THAT(heard, ElementsAre("undo+", "double-")) << "a closed popup's video pays nobody";
+    EXPECT_THAT(heard, ElementsAre("skip+", "undo+", "double-")) << "a closed popup's video pays nobody";
 
     Node* chest = screen->add<Node>();
     ask(chest, "chest");
     cancelRewardedVideo(chest);
     finishVideo(true);
     wait(kLongestVideoWait + 1);
-    EXPECT_THAT(heard, ElementsAre("undo+", "double-"));
+    EXPECT_THAT(heard, ElementsAre("skip+", "undo+", "double-"));
     EXPECT_FALSE(isAwaitingVideo(chest));
 }
 
-TEST_F(RewardedVideoTest, AnEndOwedByADroppedRequestLapsesOnlyAfterTheLongestWaitInFront) {
+// Ends carry no ids: once a video is lost, the next end is taken for the request in hand.
+TEST_F(RewardedVideoTest, AVideoIsLostTheLongestWaitInFrontAfterItWasAskedFor) {
     launchToMenu();
     videoCoversGame = false;
     Node* popup = Director::get().scene()->add<Node>();
-    const auto askAndClose = [&] {
-        showRewardedVideo(popup, [](bool) { ADD_FAILURE() << "a closed popup's video pays nobody"; });
-        cancelRewardedVideo(popup);
+    std::vector<bool> lost;
+    const auto askFromPopup = [&] {
+        return showRewardedVideo(popup, popup, [&lost](bool watched) { lost.push_back(watched); });
     };
 
-    askAndClose();
+    // The report of the first is lost; the child asks again 6 s or 60 s later, and watches the second to its end.
+    for (const double later : {6.0, 60.0}) {
+        SCOPED_TRACE(later);
+        askFromPopup();
+        wait(later);
+        EXPECT_EQ(request(), VideoAsk::Made);
+        finishVideo(true);
+        EXPECT_EQ(std::exchange(results, {}), std::vector<bool>{true});
+        EXPECT_EQ(std::exchange(lost, {}), std::vector<bool>{false}) << "the first gave the screen back, once";
+    }
+
+    // The old video ends 5 s after the take-over, once the child has closed the new one early.
+    askFromPopup();
+    wait(6);
+    request();
+    wait(2);
+    finishVideo(false);
+    wait(3);
+    finishVideo(true);
+    EXPECT_EQ(std::exchange(results, {}), std::vector<bool>{false});
+    EXPECT_EQ(std::exchange(lost, {}), std::vector<bool>{false}) << "a request that was taken over pays nothing";
+
+    // Time in the background is no wait in front.
+    askFromPopup();
+    cancelRewardedVideo(popup);
     goToBackground();
     wait(kLongestVideoWait + 1);
     returnToForeground();
-    request();
-    finishVideo(true);
-    EXPECT_THAT(results, IsEmpty()) << "time in the background is no wait in front";
+    EXPECT_EQ(request(), VideoAsk::Refused);
+    wait(kLongestVideoWait - 0.5);
+    EXPECT_EQ(request(), VideoAsk::Refused);
+    wait(0.5);
+    EXPECT_EQ(request(), VideoAsk::Made);
     finishVideo(true);
     EXPECT_THAT(results, ElementsAre(true));
-
-    askAndClose();
-    wait(kLongestVideoWait);
-    request();
-    finishVideo(true);
-    EXPECT_THAT(results, ElementsAre(true, true)) << "the closed popup's video never came up, and this one did";
 }
 
 // Where the phone may kill it before it comes back to the front.
@@ -212,7 +241,7 @@ TEST_F(RewardedVideoTest, TheRemainingHostCallsGoOutByName) {
     recorded.hostCalls.clear();
     NativeAdNetwork* service = NativeAdNetwork::getInstance();
     service->DisplayAppLovinRewardAd();
-    EXPECT_EQ(service->rewardAdStatus, 2);
+    EXPECT_EQ(service->rewardAdStatus(), 2);
     EXPECT_FALSE(service->Is_Network_Connected());
     service->addAnalyticsData1("level");
     service->Dummy_Activity_Call();

@@ -43,7 +43,7 @@ TEST_F(StartUpTest, TheSplashIsSilentAndHandsOverAfterFourAndAHalfSeconds) {
     entry::rewardAdShowDone();
     EXPECT_NEAR(waitUntil([this] { return find<MainScreen>(); }), 4.5, kFrame);
     EXPECT_EQ(volumes(), std::pair(0.2f, 1.0f));
-    EXPECT_EQ(NativeAdNetwork::getInstance()->rewardAdStatus, 0);
+    EXPECT_EQ(NativeAdNetwork::getInstance()->rewardAdStatus(), 0);
 }
 
 TEST_F(StartUpTest, AFrameOf2000PixelsIsATallPhone) {

@@ -6,6 +6,7 @@
 
 #include "Classes/Chance.h"
 #include "Classes/NativeAdNetwork.h"
+#include "Classes/RewardedVideo.h"
 #include "engine/base/Random.h"
 #include "engine/host/Application.h"
 #include "engine/storage/Assets.h"
@@ -34,10 +35,9 @@ void openHeadlessView() {
 /// A new host, which has loaded no video yet, and a video service as a new process has it.
 void resetVideos() {
     Rewards_Ads_Valable = false;
-    NativeAdNetwork* videos = NativeAdNetwork::getInstance();
-    videos->rewardAdStatus = NativeAdNetwork::kPending;
     RewardAd.clear();
-    videos->init();
+    NativeAdNetwork::getInstance()->init();
+    forgetRewardedVideos();
 }
 
 Input& input() {
@@ -293,6 +293,12 @@ void Player::endVideo(bool watchedToEnd) {
     } else {
         entry::rewardAdShowFailed(entry::kVideoNotCompleted);
     }
+    followCover();
+}
+
+void Player::loseVideoReport() {
+    waitUntil([this] { return isVideoPlaying(); });
+    --videosPlaying_;
     followCover();
 }
 

@@ -138,6 +138,8 @@ public:
     void finishVideo(bool watchedToEnd);
     /// The same, but lets no frame pass: a touch or key that follows comes in the first frame back from the video.
     void endVideo(bool watchedToEnd);
+    /// Waits for a video to be asked for, and lets the host lose the earliest one still playing: it never reports.
+    void loseVideoReport();
     std::set<std::string> missingHostMethods;
     bool firstNetworkHasVideo = true;
     /// False for a slow host, whose videos leave the game in front while they are on their way.

@@ -99,7 +99,8 @@ protected:
     }
 
     void askForVideo() {
-        ASSERT_TRUE(showRewardedVideo(game, [this](bool watched) { heard.push_back(watched ? "watched" : "closed"); }));
+        const auto onResult = [this](bool watched) { heard.push_back(watched ? "watched" : "closed"); };
+        ASSERT_EQ(showRewardedVideo(game, game, onResult), VideoAsk::Made);
     }
 
     static inline std::unique_ptr<FrameLoop> loop;

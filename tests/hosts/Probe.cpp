@@ -9,7 +9,7 @@ namespace brisquel {
 extern "C" {
 
 JNIEXPORT jint JNICALL Java_com_brisquel_game_Probe_videoStatus(JNIEnv*, jclass) {
-    return NativeAdNetwork::getInstance()->rewardAdStatus;
+    return NativeAdNetwork::getInstance()->rewardAdStatus();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brisquel_game_Probe_isVideoAvailable(JNIEnv*, jclass) {
