@@ -94,8 +94,11 @@ void LCTrade::claim() {
     if (hasPaid || exits.isLeaving()) return;
     claimButton->setOpacity(kReady);
     const VideoAsk asked = showRewardedVideo(this, claimButton, [this](bool watchedToEnd) { getReward(watchedToEnd); });
-    // Refused while its own first video is on its way, the bar stays frozen for that one.
-    if (asked == VideoAsk::Refused && !isAwaitingVideo(this)) return bonusBar.restart();
+    if (asked == VideoAsk::Refused) {
+        // Refused while its own first video is on its way, the bar stays frozen for that one.
+        if (!isAwaitingVideo(this)) bonusBar.restart();
+        return;
+    }
     if (asked == VideoAsk::Made) return;
     credit(0);
     collectPlainly();

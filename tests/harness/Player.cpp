@@ -35,8 +35,9 @@ void openHeadlessView() {
 /// A new host, which has loaded no video yet, and a video service as a new process has it.
 void resetVideos() {
     Rewards_Ads_Valable = false;
+    NativeAdNetwork* videos = NativeAdNetwork::getInstance();
     RewardAd.clear();
-    NativeAdNetwork::getInstance()->init();
+    videos->init();
     forgetRewardedVideos();
 }
 

@@ -175,7 +175,8 @@ TEST_F(Desktop, MinimisingCancelsTheFingersAndIsTheBackground) {
 
 TEST_F(Desktop, AVideoHoldsTheGameForThreeSecondsAndPaysOnce) {
     askForVideo();
-    askForVideo();
+    EXPECT_EQ(showRewardedVideo(game, game, [this](bool) { heard.push_back("second"); }), VideoAsk::Refused)
+        << "one video is on its way at a time";
     for (const char* count : {"3", "2", "1"}) {
         wait(0.5);
         ASSERT_EQ(onOverlay<Label>().size(), 1u);

@@ -1,3 +1,4 @@
+#include "Classes/RewardedVideo.h"
 #include "tests/popit/PopItTest.h"
 
 namespace brisquel {
@@ -105,7 +106,7 @@ TEST_F(ShopTest, AVideoUnlocksTheBoardThatStartedIt) {
     EXPECT_TRUE(showsBoard(5));
 }
 
-TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesign) {
+TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesignOnceItIsLost) {
     videoCoversGame = false;  // A slow host, whose first video never comes up, leaving the shop in front.
     scrollTo(*this, 5);
     const auto videosAskedFor = [this] { return std::ranges::count(recorded.hostCalls, "showRewardAd"); };
@@ -113,12 +114,12 @@ TEST_F(ShopTest, AVideoThatNeverReportsGivesWayToTheNextVideoDesign) {
     wait(1);
     tapUnlock(*this, 5);
     wait(0.6);
-    EXPECT_EQ(videosAskedFor(), 2);
+    EXPECT_EQ(videosAskedFor(), 1) << "the first video is on its way";
 
-    finishVideo(true);  // The first video's end, which nobody waits for any more.
-    wait(0.5);
-    EXPECT_FALSE(owns(0, 4));
-    EXPECT_TRUE(showsBoard(0));
+    wait(kLongestVideoWait);
+    tapUnlock(*this, 5);
+    wait(0.6);
+    EXPECT_EQ(videosAskedFor(), 2) << "the first video is lost";
     finishVideo(true);
     EXPECT_TRUE(owns(0, 5));
     EXPECT_TRUE(showsBoard(5));

@@ -204,18 +204,23 @@ TEST_F(ToyPanelTest, AVideoWatchedToItsEndUnlocksItsToyWhateverComesInTheFirstFr
     }
 }
 
-TEST_F(ToyPanelTest, AVideoUnlocksOnlyTheToyOfTheLatestAskWhileTheTableIsThere) {
+TEST_F(ToyPanelTest, OneVideoAtATimeUnlocksOnlyTheToyThatAskedWhileTheTableIsThere) {
+    constexpr Toy kFirstForAVideo{0, 12};
     constexpr Toy kAlsoForAVideo{0, 8};
     videoCoversGame = false;  // A slow host, whose videos leave the table in front.
     openTable();
-    trade::tapUnlock(*this, kForAVideo);
+    trade::tapUnlock(*this, kFirstForAVideo);
     wait(1.5);
     trade::tapUnlock(*this, kAlsoForAVideo);
     wait(1.5);
+    EXPECT_EQ(std::ranges::count(recorded.hostCalls, "showRewardAd"), 1) << "the first video is on its way";
     finishVideo(true);
-    EXPECT_EQ(copiesOf(kForAVideo), 0) << "the later ask took over";
+    EXPECT_EQ(copiesOf(kFirstForAVideo), 3);
+    EXPECT_EQ(copiesOf(kAlsoForAVideo), 0);
+    trade::tapUnlock(*this, kAlsoForAVideo);
+    wait(1.5);
     finishVideo(true);
-    EXPECT_EQ(copiesOf(kAlsoForAVideo), 4);
+    EXPECT_EQ(copiesOf(kAlsoForAVideo), 4) << "once the first video has ended, the second toy may ask";
 
     trade::tapUnlock(*this, kForAVideo);
     wait(1.5);
@@ -239,9 +244,11 @@ TEST_F(ToyPanelTest, AVideoUnlocksOnlyTheToyOfTheLatestAskWhileTheTableIsThere) 
     wait(5);
     trade::tapUnlock(*this, kClosedEarly);
     wait(1.5);
+    finishVideo(false);
+    EXPECT_EQ(copiesOf(kClosedEarly), 0);
+    wait(3.5);
     finishVideo(true);
     EXPECT_EQ(copiesOf(kTakenOver), 0) << "an ask that was taken over pays nothing";
-    finishVideo(false);
     EXPECT_EQ(copiesOf(kClosedEarly), 0) << "nor does its end pay the next, whose own video was closed early";
     EXPECT_EQ(coins(), 500);
 }

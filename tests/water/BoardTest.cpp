@@ -346,7 +346,7 @@ TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
     EXPECT_TRUE(showsText("LVL 251"));
 }
 
-TEST_F(WaterTest, OnASlowHostAVideoPaysOnlyTheLastButtonThatAskedForOne) {
+TEST_F(WaterTest, OnASlowHostTheFirstVideoButtonPaysAndTheSecondWaitsForItsVideo) {
     for (const bool isSkipFirst : {true, false}) {
         SCOPED_TRACE(isSkipFirst ? "skip, then undo" : "undo, then skip");
         start(0, 0);
@@ -354,26 +354,29 @@ TEST_F(WaterTest, OnASlowHostAVideoPaysOnlyTheLastButtonThatAskedForOne) {
         tap(kEmptySpot);
         wait(0.6);
         store().setInt("globleUndo", 0);
+        const auto videosAskedFor = [this] { return std::ranges::count(recorded.hostCalls, "showRewardAd"); };
+        const auto asked = videosAskedFor();
         const auto ask = [this](const char* button) {
             tap(button);
             waitUntil([this] { return isVideoPlaying(); });
             wait(0.5);
         };
         ask(isSkipFirst ? kSkip : kUndo);
-        ask(isSkipFirst ? kUndo : kSkip);
+        tap(isSkipFirst ? kUndo : kSkip);
+        wait(1);
+        EXPECT_EQ(videosAskedFor() - asked, 1) << "the first video is on its way";
         finishVideo(true);
         wait(2.5);
-        EXPECT_TRUE(showsText("LVL 1")) << "the first video has been taken over";
-        EXPECT_EQ(store().getInt("globleUndo"), 0);
-        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 0);
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), isSkipFirst ? 1 : 0);
+        EXPECT_EQ(store().getInt("globleUndo"), 3) << "refilled by the video, or by the next board";
+        if (isSkipFirst) continue;  // The next board has its own undos, and asks for no video.
 
+        ask(kSkip);
         finishVideo(true);
         wait(3);
-        if (isSkipFirst) {
-            EXPECT_EQ(store().getInt("globleUndo"), 3);
-        }
-        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), isSkipFirst ? 0 : 1);
-        EXPECT_TRUE(showsText(isSkipFirst ? "LVL 1" : "LVL 2"));
+        EXPECT_EQ(store().getInt("globleUndo"), 3);
+        EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
+        EXPECT_TRUE(showsText("LVL 2"));
     }
 }
 

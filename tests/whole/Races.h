@@ -89,6 +89,53 @@ std::vector<Race> popItHeldRaces();
 std::vector<Race> tilePairHeldRaces();
 std::vector<Race> tangramHeldRaces();
 
+// Videos on a slow host, whose videos leave the game in front while they load and play
+
+/// A button that asks for a video, and what its video gives.
+struct VideoButton {
+    std::string name;
+    /// Presses it on the screen as it stands, and lets no more time pass than the press needs.
+    std::function<void(Player&)> press;
+    /// How much of the button's reward the store holds.
+    std::function<int(const Player&)> held;
+    /// How many watched videos a rise of `held` by `gained` pays for, or -1 for a rise that no number of them pays.
+    std::function<int(int gained)> videosIn;
+    /// Whether its screen still offers it once its video's wait has run out.
+    bool staysAfterTheWait = true;
+    /// Whether its reward moves the screen on, as a skipped level does, which starts the others' rewards over.
+    bool leavesTheScreen = false;
+};
+
+/// So much of `held` for each video.
+std::function<int(int)> per(int amount);
+
+/// A script that a slow host plays out from `at`, once, after `prepare`; it checks what the child got itself.
+struct VideoRace {
+    std::string name;
+    Places at;
+    std::function<void(Player&)> prepare;
+    std::function<void(Player&)> play;
+};
+
+/// The rows that every screen's video buttons play, named "`screen`: ...": a report lost, then a video watched 6 s
+/// and 60 s after the press (if its screen waits that long, `longest`); an old end 5 s after the take-over that the
+/// child closed early; and a second press while the first video loads, for every pair of the buttons.
+void addVideoRows(std::vector<VideoRace>& rows, const std::string& screen, const Places& at,
+                  const std::function<void(Player&)>& prepare, const std::vector<VideoButton>& buttons,
+                  double longest = 60);
+
+/// A chest's Double, whose video ends watched 4.5 s and 8 s after the press, past the wait that opened the lid: it pays
+/// its `extra` once, with the collect sound, and then `shows` checks the screen.
+void addLateDoubleRows(std::vector<VideoRace>& rows, const std::string& screen, const Places& at,
+                       const std::function<void(Player&)>& prepare, const VideoButton& doubleButton,
+                       const std::function<void(Player&)>& shows = {});
+
+std::vector<VideoRace> tradeVideoRaces();
+std::vector<VideoRace> popItVideoRaces();
+std::vector<VideoRace> waterVideoRaces();
+std::vector<VideoRace> tilePairVideoRaces();
+std::vector<VideoRace> tangramVideoRaces();
+
 /// How often the game has called this method of the host.
 inline int hostCalls(const Player& player, const std::string& method) {
     return static_cast<int>(std::ranges::count(player.recorded.hostCalls, method));

@@ -317,7 +317,18 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
     }
 }
 
+VideoButton videoDesign(int board) {
+    return {format("design %d", board), [board](Player& player) { perform(player, onUnlock(board)); },
+            [board](const Player&) { return owns(board) ? 1 : 0; }, per(1)};
+}
+
 }  // namespace
+
+std::vector<VideoRace> popItVideoRaces() {
+    std::vector<VideoRace> rows;
+    addVideoRows(rows, "board", {PopIt}, showTheShop, {videoDesign(kForVideo), videoDesign(kAlsoForVideo)});
+    return rows;
+}
 
 std::vector<Race> popItRaces() {
     std::vector<Race> rows;
@@ -331,15 +342,19 @@ std::vector<Race> popItRaces() {
     const Button back{"back", Act::back(), 0.1, -1, endsOnTheMenu};
     addBooked(rows, "won", {PopIt, PopItWon}, {back}, {keepPlaying}, {});
 
-    // The host is slow, and leaves the board in front while its video is on its way. A later video design takes over
-    // from the request, and the screen that asked stops waiting when it leaves.
+    // The host is slow, and leaves the board in front while its video is on its way. A later video design is refused
+    // while the first video is on its way, and the screen that asked stops waiting when it leaves.
     const std::vector<Button> onTheBoard = boardButtons("bubble", 0);
     Button forVideo = *std::ranges::find(onTheBoard, "design for a video", &Button::name);
     forVideo.window = 1.4;
     forVideo.promise = {};
-    const auto latestPays = [](Player&, const Before&) { EXPECT_TRUE(owns(kAlsoForVideo)); };
+    // The first pays; the second asks only once the first video has ended, and then pays too.
+    const auto eachPaysItsOwn = [](Player& player, const Before& before) {
+        EXPECT_TRUE(owns(kForVideo));
+        EXPECT_EQ(owns(kForVideo) + owns(kAlsoForVideo), videosAskedFor(player) - before.videos);
+    };
     const std::string slow = "board, slow host";
-    addRows(rows, slow, {PopIt}, {booked(forVideo, kAlsoForVideo, slowHost, latestPays)},
+    addRows(rows, slow, {PopIt}, {booked(forVideo, kAlsoForVideo, slowHost, eachPaysItsOwn)},
             {{"other design for a video", onUnlock(kAlsoForVideo)}});
     addRows(rows, slow, {PopIt}, {booked(forVideo, -1, slowHost, unlockedByItsVideo)},
             {{"the video ends", Act::videoEnds(true)}});

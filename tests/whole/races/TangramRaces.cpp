@@ -456,6 +456,41 @@ void closeTangramSettings(Player& player) {
     player.waitForInput();
 }
 
+namespace {
+
+/// Opens the button's popup from the board and presses its watch button. A skip offer that its lost video left
+/// standing, the child closes first.
+VideoButton offer(const std::string& name, const char* button, const char* watch,
+                  std::function<int(const Player&)> held) {
+    return {name,
+            [button, watch](Player& player) {
+                if (player.shows(kWatchSkip) && !player.isVideoPlaying()) {
+                    perform(player, Act::tap(kClose));
+                    player.wait(1.5);
+                }
+                perform(player, Act::tap(button));
+                player.wait(2.0);
+                perform(player, Act::tap(watch));
+            },
+            std::move(held), per(1)};
+}
+
+}  // namespace
+
+std::vector<VideoRace> tangramVideoRaces() {
+    std::vector<VideoRace> rows;
+    const VideoButton hint = offer("hint", kHint, kWatchHint, [](const Player&) { return hints(); });
+    VideoButton skip =
+        offer("skip", kSkip, kWatchSkip, [](const Player&) { return stored::tangramProgress(whichBblLevel).get(); });
+    skip.leavesTheScreen = true;
+    addVideoRows(rows, "board, no hint left", {Tangram, HintOffer}, closeHintOffer, {hint, skip});
+    const VideoButton doubleButton{"double", [](Player& player) { perform(player, Act::tap(kDouble)); },
+                                   [](const Player&) { return hints(); }, per(1), false};
+    addVideoRows(rows, "chest", {Tangram, TangramWon, Chest}, waitForButtons, {doubleButton});
+    addLateDoubleRows(rows, "chest", {Tangram, TangramWon, Chest}, waitForButtons, doubleButton);
+    return rows;
+}
+
 std::vector<Race> tangramRaces() {
     std::vector<Race> rows;
     for (auto part : {modeRows, boardRows, hintOfferRows, skipOfferRows, overlayRows, killRows, videoEndRows}) {

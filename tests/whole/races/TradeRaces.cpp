@@ -25,6 +25,7 @@ constexpr const char* kNextTrade = "tr_next_level_btn.png";
 constexpr Toy kOfferedToy{0, 2};  // What the first move puts on the table.
 constexpr Toy kCoinToy{0, 4};
 constexpr Toy kVideoToy{0, 5};
+constexpr Toy kOtherVideoToy{0, 8};
 
 using Stock = std::map<int, int>;
 
@@ -410,7 +411,31 @@ void addOverlayRaces(std::vector<Race>& rows) {
              {next, popIt, miniGame});
 }
 
+VideoButton videoToy(Toy toy) {
+    return {format("toy (%d,%d)", toy.category, toy.index),
+            [toy](Player& player) {
+                trade::showToy(player, toy);
+                perform(player, unlockOf(toy));
+            },
+            [toy](const Player&) { return copiesOf(toy); }, per(toyGet(toy))};
+}
+
+/// The coins of the deal and a bonus of 100 to 500, once.
+int claimsIn(int gained) {
+    if (gained == 0) return 0;
+    return paidABonus(gained) || paidABonus(gained - stored::coinsWon.get()) ? 1 : -1;
+}
+
 }  // namespace
+
+std::vector<VideoRace> tradeVideoRaces() {
+    std::vector<VideoRace> rows;
+    addVideoRows(rows, "table", {Place::Trade}, openTableAtLockedToys, {videoToy(kVideoToy), videoToy(kOtherVideoToy)});
+    const VideoButton claim{"claim", [](Player& player) { perform(player, Act::tap(kClaim)); },
+                            [](const Player&) { return stored::coins.get(); }, claimsIn};
+    addVideoRows(rows, "deal", {Place::Trade, Deal}, waitForButtons, {claim});
+    return rows;
+}
 
 std::vector<Race> tradeRaces() {
     std::vector<Race> rows;

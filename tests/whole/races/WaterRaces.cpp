@@ -639,7 +639,46 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
     addAgainst(rows, "settings themes", {Water, Settings, Themes}, coinVideo, onTheChooser);
 }
 
+VideoButton waterButton(const std::string& name, std::function<void(Player&)> press,
+                        std::function<int(const Player&)> held, int perVideo) {
+    return {name, std::move(press), std::move(held), per(perVideo)};
+}
+
+VideoButton tapping(const std::string& name, const char* picture, std::function<int(const Player&)> held,
+                    int perVideo) {
+    return waterButton(
+        name, [picture](Player& player) { perform(player, Act::tap(picture)); }, std::move(held), perVideo);
+}
+
 }  // namespace
+
+std::vector<VideoRace> waterVideoRaces() {
+    std::vector<VideoRace> rows;
+    const VideoButton undo = tapping(
+        "undo video", kUndoVideo, [](const Player&) { return stored::undosLeft.get(); }, kUndoStock);
+    VideoButton skip = tapping(
+        "skip", kSkip, [](const Player&) { return levelsDone(); }, 1);
+    skip.leavesTheScreen = true;
+    const VideoButton tube = waterButton(
+        "locked tube",
+        [](Player& player) {
+            if (lockCount(player) == 0) return;
+            perform(player, Act::tapAt([](const Player& shown) { return Player::pointOf(tubes(shown).back()); }));
+            player.wait(0.7);
+            perform(player, Act::tap(kUnlockNow));
+        },
+        [](const Player& player) { return -lockCount(player); }, 1);
+    const auto spent = [](Player& player) {
+        stored::freeTubeDue.set(false);  // The locked tube asks for a video.
+        Seen seen;
+        spendUndos(player, seen);
+    };
+    addVideoRows(rows, "board", {Water}, spent, {undo, tube, skip});
+    addVideoRows(rows, "themes", {Water, Themes}, [](Player& player) { player.wait(1); },
+                 {tapping(
+                     "coin video", kCoinVideo, [](const Player&) { return coins(); }, kCoinsPerVideo)});
+    return rows;
+}
 
 std::vector<Race> waterRaces() {
     std::vector<Race> rows;
