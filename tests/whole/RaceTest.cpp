@@ -135,6 +135,7 @@ void loseThenWatch(Player& player, const VideoButton& first, const VideoButton& 
 /// second press the first video ends watched after all. Neither pays: the first was taken over, and the second closed.
 void endOldAfterTakeOver(Player& player, const VideoButton& first, const VideoButton& second) {
     const Holdings holdings(player, first, second);
+    const int asked = videosAskedFor(player);
     first.press(player);
     player.waitUntil([&] { return player.isVideoPlaying(); });
     player.wait(6);
@@ -142,9 +143,9 @@ void endOldAfterTakeOver(Player& player, const VideoButton& first, const VideoBu
     player.wait(2);
     player.finishVideo(false);
     player.wait(3);
-    // Unless the second press has asked for no video, as under a popup that the first left standing.
-    if (player.isVideoPlaying()) player.finishVideo(true);
+    player.finishVideo(true);
     player.wait(3);
+    EXPECT_EQ(videosAskedFor(player) - asked, 2);
     EXPECT_EQ(holdings.paidBySecond(), 0) << "the old video's end paid for the one that was closed";
     if (!areOne(first, second)) EXPECT_EQ(holdings.paidByFirst(), 0);
 }
@@ -174,22 +175,22 @@ void pressWhileLoading(Player& player, const VideoButton& first, const VideoButt
 }  // namespace
 
 void addVideoRows(std::vector<VideoRace>& rows, const std::string& screen, const Places& at,
-                  const std::function<void(Player&)>& prepare, const std::vector<VideoButton>& buttons,
-                  double longest) {
+                  const std::function<void(Player&)>& prepare, const std::vector<VideoButton>& buttons, double longest,
+                  bool mayPressBeside) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const VideoButton& first = buttons[i];
         const VideoButton& next = buttons[(i + 1) % buttons.size()];
-        if (first.staysAfterTheWait || !areOne(first, next)) {
-            for (const double later : {6.0, 60.0}) {
-                if (later > longest) continue;
-                rows.push_back({format("%s: %s lost, %s watched %.0f s later", screen.c_str(), first.name.c_str(),
-                                       next.name.c_str(), later),
-                                at, prepare, [=](Player& player) { loseThenWatch(player, first, next, later); }});
-            }
-            rows.push_back({format("%s: %s, old end after %s", screen.c_str(), first.name.c_str(), next.name.c_str()),
-                            at, prepare, [=](Player& player) { endOldAfterTakeOver(player, first, next); }});
+        for (const double later : {6.0, 60.0}) {
+            if (later > longest) continue;
+            rows.push_back({format("%s: %s lost, %s watched %.0f s later", screen.c_str(), first.name.c_str(),
+                                   next.name.c_str(), later),
+                            at, prepare, [=](Player& player) { loseThenWatch(player, first, next, later); }});
         }
+        rows.push_back({format("%s: %s, old end after %s", screen.c_str(), first.name.c_str(), next.name.c_str()), at,
+                        prepare, [=](Player& player) { endOldAfterTakeOver(player, first, next); }});
         for (const VideoButton& second : buttons) {
+            // A single button is pressed twice.
+            if (!mayPressBeside || (areOne(first, second) && buttons.size() > 1)) continue;
             rows.push_back(
                 {format("%s: %s, %s while it loads", screen.c_str(), first.name.c_str(), second.name.c_str()), at,
                  prepare, [=](Player& player) { pressWhileLoading(player, first, second); }});

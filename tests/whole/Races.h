@@ -100,8 +100,6 @@ struct VideoButton {
     std::function<int(const Player&)> held;
     /// How many watched videos a rise of `held` by `gained` pays for, or -1 for a rise that no number of them pays.
     std::function<int(int gained)> videosIn;
-    /// Whether its screen still offers it once its video's wait has run out.
-    bool staysAfterTheWait = true;
     /// Whether its reward moves the screen on, as a skipped level does, which starts the others' rewards over.
     bool leavesTheScreen = false;
 };
@@ -119,10 +117,12 @@ struct VideoRace {
 
 /// The rows that every screen's video buttons play, named "`screen`: ...": a report lost, then a video watched 6 s
 /// and 60 s after the press (if its screen waits that long, `longest`); an old end 5 s after the take-over that the
-/// child closed early; and a second press while the first video loads, for every pair of the buttons.
+/// child closed early; and, unless each button lies under a popup that keeps the others from the finger
+/// (`mayPressBeside` false), a second press while the first video loads, for every pair of the buttons, or for a
+/// single one, that one twice.
 void addVideoRows(std::vector<VideoRace>& rows, const std::string& screen, const Places& at,
                   const std::function<void(Player&)>& prepare, const std::vector<VideoButton>& buttons,
-                  double longest = 60);
+                  double longest = 60, bool mayPressBeside = true);
 
 /// A chest's Double, whose video ends watched 4.5 s and 8 s after the press, past the wait that opened the lid: it pays
 /// its `extra` once, with the collect sound, and then `shows` checks the screen.

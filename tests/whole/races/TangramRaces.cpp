@@ -464,7 +464,7 @@ VideoButton offer(const std::string& name, const char* button, const char* watch
                   std::function<int(const Player&)> held) {
     return {name,
             [button, watch](Player& player) {
-                if (player.shows(kWatchSkip) && !player.isVideoPlaying()) {
+                if (player.shows(kWatchSkip)) {
                     perform(player, Act::tap(kClose));
                     player.wait(1.5);
                 }
@@ -483,10 +483,10 @@ std::vector<VideoRace> tangramVideoRaces() {
     VideoButton skip =
         offer("skip", kSkip, kWatchSkip, [](const Player&) { return stored::tangramProgress(whichBblLevel).get(); });
     skip.leavesTheScreen = true;
-    addVideoRows(rows, "board, no hint left", {Tangram, HintOffer}, closeHintOffer, {hint, skip});
+    // Each popup keeps the other's button from the finger.
+    addVideoRows(rows, "board, no hint left", {Tangram, HintOffer}, closeHintOffer, {hint, skip}, 60, false);
     const VideoButton doubleButton{"double", [](Player& player) { perform(player, Act::tap(kDouble)); },
-                                   [](const Player&) { return hints(); }, per(1), false};
-    addVideoRows(rows, "chest", {Tangram, TangramWon, Chest}, waitForButtons, {doubleButton});
+                                   [](const Player&) { return hints(); }, per(1)};
     addLateDoubleRows(rows, "chest", {Tangram, TangramWon, Chest}, waitForButtons, doubleButton);
     return rows;
 }

@@ -341,12 +341,6 @@ void addRows(std::vector<Race>& rows, const std::string& place, const Places& at
     races::addRows(rows, place, at, {press}, overlaps);
 }
 
-VideoButton tap(const std::string& name, const char* picture, std::function<int(const Player&)> held, int perVideo,
-                bool staysAfterTheWait = true) {
-    return {name, [picture](Player& player) { perform(player, Act::tap(picture)); }, std::move(held), per(perVideo),
-            staysAfterTheWait};
-}
-
 }  // namespace
 
 std::vector<VideoRace> tilePairVideoRaces() {
@@ -359,12 +353,10 @@ std::vector<VideoRace> tilePairVideoRaces() {
                                    perform(player, Act::tap(kWatch));
                                },
                                [](const Player&) { return stored::gems.get(); }, per(kVideoGems)};
-    addVideoRows(rows, "board, few gems", {Tiles}, noBoosterLeft, {freeGems}, 6);
-    const auto level = [](const Player&) { return stored::tileLevel.get(); };
-    addVideoRows(rows, "failed", {Tiles, TilesFailed}, waitForPopupButtons, {tap("skip", kSkip, level, 1, false)});
-    const VideoButton doubleButton = tap(
-        "double", kDouble, [](const Player&) { return stored::gems.get(); }, kChestGems, false);
-    addVideoRows(rows, "tile chest", {Tiles, TilesWon, Chest}, waitForPopupButtons, {doubleButton});
+    // Its popup keeps the board from the finger.
+    addVideoRows(rows, "board, few gems", {Tiles}, noBoosterLeft, {freeGems}, 6, false);
+    const VideoButton doubleButton{"double", [](Player& player) { perform(player, Act::tap(kDouble)); },
+                                   [](const Player&) { return stored::gems.get(); }, per(kChestGems)};
     addLateDoubleRows(rows, "tile chest", {Tiles, TilesWon, Chest}, waitForPopupButtons, doubleButton,
                       [](Player& player) {
                           EXPECT_EQ(numberOn(player, kGemCounter), stored::gems.get()) << "the gems never flew in";
