@@ -67,6 +67,10 @@ bool BubbleJigsaw::init() {
     return true;
 }
 
+Vec2 BubbleJigsaw::hintButtonPlace() {
+    return {668, byDevice(1130.0f, 1210.0f)};
+}
+
 void BubbleJigsaw::buildHud() {
     const float rowY = byDevice(1130, 1210);
     background = addSprite(this, "bg_pa.png", kCentre);
@@ -74,7 +78,7 @@ void BubbleJigsaw::buildHud() {
     bottomPanel = addSprite(this, "b_panel.png", {384, byDevice(165, 115)});
     bottomPanel->setScale(kPanelScale);
     settingsButton = addSprite(this, "bbl_setting_btn.png", {70, rowY});
-    hintButton = addSprite(this, "b_hint_icon.png", {668, rowY});
+    hintButton = addSprite(this, "b_hint_icon.png", hintButtonPlace());
     replayButton = addSprite(this, "replay_btn.png", {180, rowY});
     replayButton->setOpacity(kDimmed);
     skipButton = addSprite(this, "skip_lvl_btn.png", {568, rowY});

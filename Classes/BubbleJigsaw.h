@@ -16,6 +16,8 @@ class BubbleJigsaw : public Layer, public Screen<BubbleJigsaw> {
 public:
     /// Moves on by one level: into the next mode after a mode's last, and to the mode selection after the very last.
     static void openNextLevel();
+    /// Where the hint button stands, which hints fly to.
+    static Vec2 hintButtonPlace();
 
     bool init() override;
     void onKeyReleased(Key key) override;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kSparkleZ = 1000;
 constexpr int kLateHintZ = 160;  // Over the chest, if it still stands.
+constexpr Vec2 kChestBarPlace{384, 450};
 constexpr ChestPrize kChestHints{&stored::hints, 1};
 
 Action growIn(float delay) {
@@ -47,7 +48,7 @@ void LCBblTangram::buildPraise() {
 }
 
 void LCBblTangram::buildChestBar(ChestProgress progress) {
-    Sprite* chestBar = enter(addSprite(this, "l_progress_bar.png", {384, 450}), stampIn(0.6f));
+    Sprite* chestBar = enter(addSprite(this, "l_progress_bar.png", kChestBarPlace), stampIn(0.6f));
     const Vec2 above{chestBar->width() / 2, chestBar->height() + 30};
     enter(addLabel(chestBar, "Open the treasure chest", 30, above), growIn(0.9f));
 
@@ -110,12 +111,12 @@ void LCBblTangram::showHints(RewardChest::Outcome outcome) {
     enter(hintIcon, sequence(popIn(0, grow, 0.1f), wait(2.0f - grow), scaleTo(0.1f, 0)));
 }
 
-// The chest may have gone by the time the Double's video ends: its hint rises from where the chest stood.
+// The chest may have gone by the time the Double's video ends: its hint flies from the chest on the bar to the board's
+// hint button below the overlay.
 void LCBblTangram::flyLateHint() {
-    playEffect("collect.mp3");
-    Sprite* hintIcon =
-        addSprite(this, format("m_hint_+%d_icon.png", kChestHints.amount), {384, byDevice(760.0f, 660.0f)}, kLateHintZ);
-    enter(hintIcon, sequence(popIn(0), wait(0.6f), moveBy(0.8f, {0, 260}), popOut(0), removeSelf()));
+    Sprite* hintIcon = addSprite(this, format("m_hint_+%d_icon.png", kChestHints.amount), kChestBarPlace, kLateHintZ);
+    enter(hintIcon, sequence(popIn(0), wait(0.5f), moveTo(0.8f, BubbleJigsaw::hintButtonPlace()), popOut(0),
+                             sound("collect.mp3"), removeSelf()));
 }
 
 }  // namespace brisquel
