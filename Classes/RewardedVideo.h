@@ -31,10 +31,10 @@ enum class VideoAsk {
 
 /// Asks for a rewarded video for the press of `button`, and polls for its result in every frame, the game away or
 /// not, and before every touch and key. One video is on its way at a time: from the request until its end is reported,
-/// or until it has been lost for `kLongestVideoWait` in front, every other press is refused. The end that comes first
-/// answers the request in hand, and goes to `onResult` only while `owner` is in play; removing the owner cancels the
-/// request, whose video is still on its way. `onResult` is called once, or, past the wait of a request that gives the
-/// screen back, a second time when its video ends watched.
+/// or until the game has been in front for `kLongestVideoWait` since the request, every other press is refused. Ends
+/// carry no ids, so the end that comes first answers the request in hand, and goes to `onResult` only while `owner` is
+/// in play; removing the owner cancels the request, whose video is still on its way. `onResult` is called once, or,
+/// past the wait of a request that gives the screen back, a second time when its video ends watched.
 VideoAsk showRewardedVideo(Node* owner, Node* button, std::function<void(bool watchedToEnd)> onResult,
                            VideoWait wait = VideoWait::GivesTheScreenBack);
 
