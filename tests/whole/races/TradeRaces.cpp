@@ -165,7 +165,7 @@ void aVideoThatStartedUnlockedTheToy(Player& player, const Balances&) {
         << "every video watched to its end unlocks the toy";
 }
 
-/// A later ask takes over from an earlier one, and an ask that is answered too late, or after the table has gone,
+/// A second ask waits for the first one's video, and an ask that is answered too late, or after the table has gone,
 /// unlocks nothing: so no video unlocks the toy twice.
 void noVideoUnlocksTwice(Player& player, const Balances&) {
     const int videos = videosAskedFor(player) - shown().videos;
@@ -253,7 +253,8 @@ void addTableRaces(std::vector<Race>& rows) {
              },
              buttons);
 
-    // A slow host leaves the table in front of its videos, so a second unlock can take over from the first.
+    // A slow host leaves the table in front of its videos, so a second unlock can be pressed while the first one's
+    // video is on its way.
     const auto slowTable = [](Player& player) {
         player.videoCoversGame = false;
         openTableAtLockedToys(player);
