@@ -43,7 +43,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--data-dir") {
             options.dataFolder = value();
         } else if (name == "--verbose") {
-            options.verbose = true;
+            options.verbosity =
+                options.verbosity == engine::Verbosity::Quiet ? engine::Verbosity::Debug : engine::Verbosity::Libraries;
         } else if (name == "--help") {
             options.help = true;
         } else {

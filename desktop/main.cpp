@@ -3,6 +3,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/StandInHost.h"
+#include "desktop/Usage.h"
 #include "engine/base/Log.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/storage/Assets.h"
@@ -12,7 +13,7 @@ namespace brisquel::desktop {
 namespace {
 
 void play(const Options& options) {
-    engine::setVerboseLog(options.verbose);
+    engine::setVerboseLog(options.verbosity);
     entry::start();
     engine::FrameLoop loop({
         .title = entry::kTitle,

@@ -86,25 +86,26 @@ private:
 };
 
 #if defined(__linux__) && !defined(__ANDROID__)
-void alsaToDebugLog(const char* file, int line, const char*, int, const char* pattern, ...) {
+void alsaToLibraryLog(const char* file, int line, const char*, int, const char* pattern, ...) {
     std::array<char, 512> text{};
     va_list arguments;
     va_start(arguments, pattern);
     std::vsnprintf(text.data(), text.size(), pattern, arguments);
     va_end(arguments);
-    logDebug(format("ALSA %s:%d: %s", file, line, text.data()), "audio");
+    logLibrary(format("ALSA %s:%d: %s", file, line, text.data()), "audio");
 }
 #endif
 
 /// ALSA, which SDL tries when no sound server answers, writes to standard error why a machine without a sound card has
-/// none. That is a normal case, so its lines go to the debug log. The library stays loaded, and keeps the handler.
+/// none, in dozens of lines. That is a normal case, which SDL's error sums up in the debug log, so ALSA's own lines go
+/// to the library log. The library stays loaded, and keeps the handler.
 void quietenAlsa() {
 #if defined(__linux__) && !defined(__ANDROID__)
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa) return;
     if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
-        setHandler(&alsaToDebugLog);
+        setHandler(&alsaToLibraryLog);
     }
 #endif
 }

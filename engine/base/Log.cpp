@@ -11,13 +11,13 @@ namespace {
 
 std::mutex logMutex;
 LogSink logSink;
-std::atomic<bool> isVerbose = false;
+std::atomic<LogLevel> lowestShown = LogLevel::Notice;
 
 void write(LogLevel level, const std::string& tag, const std::string& text) {
     const std::scoped_lock lock(logMutex);
     if (logSink) {
         logSink(level, tag, text);
-    } else if (level != LogLevel::Debug || isVerbose) {
+    } else if (level >= lowestShown) {
         std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
     }
 }
@@ -40,8 +40,22 @@ void setLogSink(LogSink sink) {
     logSink = std::move(sink);
 }
 
-void setVerboseLog(bool verbose) {
-    isVerbose = verbose;
+void setVerboseLog(Verbosity verbosity) {
+    switch (verbosity) {
+        case Verbosity::Quiet:
+            lowestShown = LogLevel::Notice;
+            return;
+        case Verbosity::Debug:
+            lowestShown = LogLevel::Debug;
+            return;
+        case Verbosity::Libraries:
+            lowestShown = LogLevel::Library;
+            return;
+    }
+}
+
+void logLibrary(const std::string& text, const std::string& tag) {
+    write(LogLevel::Library, tag, text);
 }
 
 void logDebug(const std::string& text, const std::string& tag) {

@@ -9,14 +9,19 @@ namespace engine {
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
-enum class LogLevel { Debug, Notice, Error };
+enum class LogLevel { Library, Debug, Notice, Error };
 using LogSink = std::function<void(LogLevel level, const std::string& tag, const std::string& text)>;
+
+/// Which lines standard error gets besides the notices and errors: none, the debug lines, or theirs and the libraries'.
+enum class Verbosity { Quiet, Debug, Libraries };
 
 /// Sends the log to `sink`; an empty one restores standard error.
 void setLogSink(LogSink sink);
-/// Whether standard error gets the debug lines too. It does not at first.
-void setVerboseLog(bool verbose);
+/// Sets which lines standard error gets. It is Quiet at first.
+void setVerboseLog(Verbosity verbosity);
 
+/// Logs what a library says of itself, such as why it found no sound card.
+void logLibrary(const std::string& text, const std::string& tag);
 /// Logs a debug line. Like every function here, it may be called from any thread.
 void logDebug(const std::string& text, const std::string& tag = "game");
 /// Logs what the user should know that is no fault, such as playing without sound. Standard error always gets it.

@@ -1,9 +1,15 @@
 #include "engine/host/FrameLoop.h"
 
 #include <SDL.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -47,12 +53,37 @@ void openStore(const std::filesystem::path& folder) {
     }
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void waylandToLibraryLog(const char* pattern, va_list arguments) {
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), pattern, arguments);
+    std::string line = text.data();
+    if (line.ends_with('\n')) line.pop_back();
+    logLibrary("Wayland: " + line, "video");
+}
+#endif
+
+/// The Wayland library, which SDL tries when there is no X display, writes to standard error why it found no
+/// compositor either. Where there is no display at all, our own line says so, so its lines go to the library log. The
+/// library stays loaded, and keeps the handler.
+void quietenWayland() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    using Handler = void (*)(const char*, va_list);
+    static void* const wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!wayland) return;
+    if (const auto setHandler = reinterpret_cast<void (*)(Handler)>(dlsym(wayland, "wl_log_set_handler_client"))) {
+        setHandler(&waylandToLibraryLog);
+    }
+#endif
+}
+
 std::unique_ptr<View> openView(const LaunchSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through EGL, a window can be asked to keep its pixels from one frame to the next.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    quietenWayland();
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo) logDebug(std::string("no video driver: ") + SDL_GetError());
     // SDL falls back on the offscreen driver when it finds no display, and the game would run unseen.

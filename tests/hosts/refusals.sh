@@ -33,8 +33,12 @@ refuses "cannot use the data folder $scratch/taken: $scratch/taken/settings.db i
 install -D "$game" "$scratch/bin/brisquel"
 refuses "the assets are missing from $scratch/assets" "$scratch/bin/brisquel"
 
-refuses 'there is no display to open a window on; to run the game unseen, start it under xvfb-run -a' \
-    env -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= WAYLAND_DISPLAY=none "$game"
+# With no display of any kind, and whatever the display libraries would say of why they found none.
+for setting in "XDG_RUNTIME_DIR=$scratch WAYLAND_DISPLAY=none" '-u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY'; do
+    read -ra settings <<<"$setting"
+    refuses 'there is no display to open a window on; to run the game unseen, start it under xvfb-run -a' \
+        env -u SDL_VIDEODRIVER "${settings[@]}" SDL_KMSDRM_DEVICE_INDEX=99 DISPLAY= "$game"
+done
 
 help=$("$game" --help)
 [[ $help == *'--data-dir DIR  where progress is kept, made if missing'* ]]

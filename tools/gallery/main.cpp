@@ -1,5 +1,6 @@
 #include <iostream>
 #include <set>
+#include <string_view>
 
 #include "tools/gallery/Gallery.h"
 
@@ -37,9 +38,14 @@ void fillGallery(const std::filesystem::path& folder, const std::string& game) {
 }  // namespace brisquel
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage =
+        "usage: gallery DIR [GAME]   write a PNG of every screen, or of one game's, into DIR, made if missing\n";
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc < 2 || argc > 3 || argv[1][0] == '-') {
-        std::cerr
-            << "usage: gallery DIR [GAME]   write a PNG of every screen, or of one game's, into DIR, made if missing\n";
+        std::cerr << kUsage;
         return 2;
     }
     const std::string game = argc == 3 ? argv[2] : "";

@@ -2,7 +2,7 @@
 
 namespace levels {
 
-Game::Game(const std::string& name, Writer dumper, Writer generator)
+Game::Game(const std::string& name, Writer dumper, Generator generator)
     : dump(std::move(dumper)), generate(std::move(generator)) {
     all()[name] = this;
 }

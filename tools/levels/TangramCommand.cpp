@@ -82,7 +82,7 @@ void writeMode(std::ostream& out, int mode, const std::vector<Level>& modeLevels
     out << "};\n\n";
 }
 
-void generate(std::ostream& out) {
+std::string generate(std::ostream& out) {
     const auto modes = makeLevels();
     out << "// Written by `levels generate tangram`. Change the generator in tools/levels, not this file.\n"
            "// clang-format off\n"
@@ -92,6 +92,9 @@ void generate(std::ostream& out) {
     out << "constexpr std::array<std::span<const StoredLevel>, kModeCount> kTable{\n   ";
     for (int mode = 0; mode < kModeCount; ++mode) out << " kMode" << mode << ',';
     out << "\n};\n\n}  // namespace tangram\n";
+    std::size_t levels = 0;
+    for (const std::vector<Level>& mode : modes) levels += mode.size();
+    return std::to_string(levels) + " levels in " + std::to_string(modes.size()) + " modes";
 }
 
 void dump(std::ostream& out) {

@@ -1,5 +1,6 @@
 #include <iomanip>
 #include <map>
+#include <string>
 
 #include "tools/levels/Command.h"
 #include "tools/levels/WaterGenerator.h"
@@ -51,7 +52,7 @@ void writePack(std::ostream& out, int pack, const std::vector<Entry>& entries,
     out << "\n};\n";
 }
 
-void generate(std::ostream& out) {
+std::string generate(std::ostream& out) {
     const Packs packs = generatePacks(kSeed);
     out << "// Written by `levels generate water`. Change the generator in tools/levels, not this file.\n"
            "// clang-format off\n"
@@ -66,6 +67,9 @@ void generate(std::ostream& out) {
            "    kPack0, kPack1, kPack2, kPack3, kPack4,\n"
            "};\n\n"
            "}  // namespace water::table\n";
+    std::size_t levels = 0;
+    for (const std::vector<Entry>& pack : packs) levels += pack.size();
+    return std::to_string(levels) + " levels in " + std::to_string(packs.size()) + " packs";
 }
 
 const levels::Game kWater("water", dump, generate);

@@ -16,14 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int usage() {
-    std::cerr << "usage: levels dump                    print the tables compiled into the game\n"
-                 "       levels generate GAME [FILE]  write the source of a new table to FILE, or print it; GAME is";
+void printUsage(std::ostream& out) {
+    out << "usage: levels dump                    print the tables compiled into the game\n"
+           "       levels generate GAME [FILE]  write the source of a new table to FILE, or print it; GAME is";
     for (const auto& [name, game] : levels::Game::all()) {
-        if (game->generate) std::cerr << ' ' << name;
+        if (game->generate) out << ' ' << name;
     }
-    std::cerr << '\n';
-    return 2;
+    out << '\n';
 }
 
 /// The game called `name`, if its table can be generated; throws std::invalid_argument naming those that can.
@@ -88,20 +87,24 @@ void replaceFile(const fs::path& file, const std::string& text) {
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     try {
-        if (words.size() == 1 && words[0] == "dump") {
+        if (words.size() == 1 && words[0] == "--help") {
+            printUsage(std::cout);
+        } else if (words.size() == 1 && words[0] == "dump") {
             for (const auto& [name, game] : levels::Game::all()) game->dump(std::cout);
         } else if ((words.size() == 2 || words.size() == 3) && words[0] == "generate") {
             const levels::Game& game = generatedGame(words[1]);
             if (words.size() == 3) checkReplaceable(words[2]);
             std::ostringstream text;
-            game.generate(text);
+            const std::string held = game.generate(text);
             if (words.size() == 3) {
                 replaceFile(words[2], text.str());
+                std::cout << "wrote " << held << " to " << words[2] << '\n';
             } else {
                 std::cout << text.str();
             }
         } else {
-            return usage();
+            printUsage(std::cerr);
+            return 2;
         }
     } catch (const std::invalid_argument& failure) {
         std::cerr << "levels: " << failure.what() << '\n';
