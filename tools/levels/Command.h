@@ -18,7 +18,7 @@ struct Game {
     static std::map<std::string, const Game*>& all();
 
     Writer dump;  ///< Prints the table that is compiled into the game, one line per level.
-    /// Prints the source of a freshly generated table and says what it holds, as "1600 levels in 5 packs"; empty if the
+    /// Prints the source of a freshly generated table and says what it holds, as "318 levels in 6 modes"; empty if the
     /// table is written by hand.
     Generator generate;
 };

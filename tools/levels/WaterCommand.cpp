@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <string>
@@ -67,9 +68,15 @@ std::string generate(std::ostream& out) {
            "    kPack0, kPack1, kPack2, kPack3, kPack4,\n"
            "};\n\n"
            "}  // namespace water::table\n";
-    std::size_t levels = 0;
-    for (const std::vector<Entry>& pack : packs) levels += pack.size();
-    return std::to_string(levels) + " levels in " + std::to_string(packs.size()) + " packs";
+    int levels = 0;
+    int spares = 0;
+    for (int pack = 0; pack < kPackCount; ++pack) {
+        const int entries = static_cast<int>(packs[pack].size());
+        levels += std::min(entries, kPackSizes[pack]);
+        spares += std::max(entries - kPackSizes[pack], 0);
+    }
+    return std::to_string(levels) + " levels and " + std::to_string(spares) + " spares in " +
+           std::to_string(kPackCount) + " packs";
 }
 
 const levels::Game kWater("water", dump, generate);
