@@ -9,6 +9,9 @@ pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 # ALSA, asked for a card that no machine has, says at length why it has none.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
+# Under the sanitizers, the GL driver that the game unloads as it ends leaves what it held to the leak check, which would
+# fail the game at its end. The tests that play the game check its own memory.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "$1"
