@@ -1,5 +1,5 @@
-// What a trade has shown as owned or earned is in the store after every way out of it, a kill included: the toys on an
-// undecided table are the player's still, and a deal's coins are paid with the deal.
+// What a trade owns is in the store after every way out of it, a kill included: the toys on an undecided table are the
+// player's still, and a deal's toys change hands with it. Its coins are paid by a collection alone.
 
 #include "Classes/MainScreen.h"
 #include "Classes/PAPopIt.h"
@@ -92,35 +92,51 @@ TEST_F(TradeKeepsTest, TheLastCopyOnTheTableComesBackAfterAKillAsDoesAnUnlockMea
     EXPECT_EQ(coins(), 300);
 }
 
-TEST_F(TradeKeepsTest, ADealsCoinsAndToysAreKeptWhateverComesAfter) {
-    const std::vector<WayOut> duringTheExchange{
-        {"pop it", leaveForPopIt}, {"back, then home", goHomeFromSettings}, {"a kill", killNow}};
-    const std::vector<WayOut> onTheOverlay{{"pop it", leaveForPopIt},
-                                           {"the mini-game", leaveForMiniGame},
-                                           {"back", goBackHome},
-                                           {"the home screen, then a kill", killOnTheHomeScreen},
-                                           {"a kill", killNow}};
-    for (const bool isOnTheOverlay : {false, true}) {
-        for (const WayOut& way : isOnTheOverlay ? onTheOverlay : duringTheExchange) {
-            SCOPED_TRACE(format("%s %s", isOnTheOverlay ? "on the overlay:" : "during the exchange:", way.name));
-            store().setInt("gCoin", 500);
-            // Above its floor, which the next visit would top it up to.
-            store().setInt(keyOf(kSixCopies), 6);
-            openTable();
-            trade::offer(*this, kSixCopies);
-            const Stock expected = stockAfterDeal();
-            trade::answer(*this, kDeal);
-            if (isOnTheOverlay) {
-                trade::waitForOverlay(*this);
-                EXPECT_TRUE(showsText("Earned:   +100"));
-            }
+void collectThenKill(Player& player) {
+    player.tap("lose_tex.png");
+    player.launch();
+}
 
-            way.take(*this);
-            relaunchToTable();
-            EXPECT_EQ(coins(), 600);
-            EXPECT_TRUE(showsText("600"));
-            EXPECT_EQ(stock(), expected);
+TEST_F(TradeKeepsTest, ADealsToysAreKeptWhateverComesAfterAndItsCoinsOnlyByACollection) {
+    struct Case {
+        WayOut way;
+        bool isOnTheOverlay;
+        int coins;  ///< What the next visit shows, from 500.
+    };
+    const Case cases[]{
+        {{"pop it", leaveForPopIt}, false, 500},
+        {{"back, then home", goHomeFromSettings}, false, 500},
+        {{"a kill", killNow}, false, 500},
+        {{"pop it", leaveForPopIt}, true, 500},
+        {{"the mini-game", leaveForMiniGame}, true, 500},
+        {{"back", goBackHome}, true, 500},
+        {{"the home screen, then a kill", killOnTheHomeScreen}, true, 500},
+        {{"a kill", killNow}, true, 500},
+        {{"collect, then a kill at once", collectThenKill}, true, 600},
+    };
+    for (const auto& [way, isOnTheOverlay, expectedCoins] : cases) {
+        SCOPED_TRACE(format("%s %s", isOnTheOverlay ? "on the overlay:" : "during the exchange:", way.name));
+        store().setInt("gCoin", 500);
+        // Or the sixth deal would bring the rate-us popup.
+        store().setBool("FirstTimeRateUs", true);
+        // Above its floor, which the next visit would top it up to.
+        store().setInt(keyOf(kSixCopies), 6);
+        openTable();
+        trade::offer(*this, kSixCopies);
+        const Stock expected = stockAfterDeal();
+        trade::answer(*this, kDeal);
+        EXPECT_EQ(coins(), 500) << "the deal offers its coins, and pays none";
+        if (isOnTheOverlay) {
+            trade::waitForOverlay(*this);
+            EXPECT_TRUE(showsText("Earned:   +100"));
+            EXPECT_TRUE(showsText("500"));
         }
+
+        way.take(*this);
+        relaunchToTable();
+        EXPECT_EQ(coins(), expectedCoins);
+        EXPECT_TRUE(showsText(std::to_string(expectedCoins)));
+        EXPECT_EQ(stock(), expected);
     }
 }
 
