@@ -1,8 +1,10 @@
 // What a trade owns is in the store after every way out of it, a kill included: the toys on an undecided table are the
 // player's still, and a deal's toys change hands with it. Its coins are paid by a collection alone.
 
+#include "Classes/LCTrade.h"
 #include "Classes/MainScreen.h"
 #include "Classes/PAPopIt.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/trade/TradeFixture.h"
 
 namespace brisquel {
@@ -137,6 +139,33 @@ TEST_F(TradeKeepsTest, ADealsToysAreKeptWhateverComesAfterAndItsCoinsOnlyByAColl
         EXPECT_EQ(coins(), expectedCoins);
         EXPECT_TRUE(showsText(std::to_string(expectedCoins)));
         EXPECT_EQ(stock(), expected);
+    }
+}
+
+TEST_F(TradeKeepsTest, FromTheDealToTheNextTradeTheCounterShowsWhatHasLanded) {
+    for (const bool isClaimed : {false, true}) {
+        SCOPED_TRACE(isClaimed ? "claim, with a watched video" : "collect");
+        store().setBool("FirstTimeRateUs", true);
+        openTable();
+        trade::offer(*this, kSixCopies);
+        const Sprite* deal = sprite("down_btn_2.png");
+        waitUntil([deal] { return deal->opacity() == kReady; });
+        tap(deal);
+        const auto isOverlayReady = [this] { return find<LCTrade>() && Director::get().input().isEnabled(); };
+        EXPECT_EQ(watchBalance(*this, "coin_btn.png", "gCoin", {}, isOverlayReady), std::nullopt);
+        const int before = coins();
+        tap(isClaimed ? "clam_coin_video_btn.png" : "lose_tex.png");
+        // Collect's coins fly after its press and land 1.8 s after the tap; a video's, 1.4 s after its end.
+        double landsAt = now() - kFrame + 1.8;
+        if (isClaimed) {
+            finishVideo(true);
+            landsAt = now() - kFrame + 1.4;
+        }
+        const Flight paid{coins() - before, landsAt};
+        EXPECT_GE(paid.amount, isClaimed ? 200 : 100);
+        const auto isNextTrade = [this] { return !find<LCTrade>() && Director::get().input().isEnabled(); };
+        EXPECT_EQ(watchBalance(*this, "coin_btn.png", "gCoin", {paid}, isNextTrade), std::nullopt);
+        EXPECT_TRUE(showsText(std::to_string(coins())));
     }
 }
 
