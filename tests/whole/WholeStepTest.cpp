@@ -7,6 +7,7 @@
 #include "tests/harness/Disk.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/PopItMoves.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/harness/StoreFiles.h"
 #include "tests/harness/TangramMoves.h"
 #include "tests/harness/TilePairMoves.h"
@@ -416,6 +417,69 @@ TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(, RefusedLevelEndTest, testing::ValuesIn(kLevelEnds),
                          [](const auto& end) { return std::string(end.param.name); });
+
+/// A button that pays what a result offers, and the balance that it pays into.
+struct Collection {
+    const char* name;
+    std::function<void(Player&)> reach;
+    const char* button;
+    const char* balance;
+    const char* counter;
+    const char* flightSound;
+};
+
+void PrintTo(const Collection& collection, std::ostream* out) {
+    *out << collection.name;
+}
+
+const Collection kCollections[]{
+    {"WaterNext",
+     [](Player& player) {
+         water_moves::launchToLevel(player, 0, 3);
+         water_moves::winLevel(player);
+     },
+     "lc_next_btn.png", "gCoinWtrSort", "h_coin_btn.png", "coin go effect.mp3"},
+    {"TilePairNext",
+     [](Player& player) {
+         tilepair::openLevel(player, 1);
+         tilepair::winLevel(player);
+         player.waitUntil([&] { return player.shows("com_btn_hn_1.png"); });
+         player.wait(0.2);
+     },
+     "com_btn_hn_1.png", "gGems", "gems_btn.png", "collect.mp3"},
+    {"DealCollected",
+     [](Player& player) {
+         Store::get().setBool("isDemo", true);
+         player.launchToMenu();
+         trade::open(player);
+         trade::makeDeal(player);
+     },
+     "lose_tex.png", "gCoin", "coin_btn.png", "coin go effect.mp3"},
+};
+
+class RefusedCollectionTest : public GameTest, public testing::WithParamInterface<Collection> {
+protected:
+    Disk disk;
+};
+
+TEST_P(RefusedCollectionTest, IsToldOfFliesNothingAndTheGameGoesOn) {
+    const Collection& collection = GetParam();
+    collection.reach(*this);
+    const int balance = store().getInt(collection.balance);
+    const Node* result = Director::get().scene();
+    const int flights = timesHeard(collection.flightSound);
+    disk.fillAfter(0);
+    tap(collection.button);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    const auto isNextScreen = [&] { return Director::get().scene() != result && Director::get().input().isEnabled(); };
+    EXPECT_EQ(watchBalance(*this, collection.counter, collection.balance, {}, isNextScreen), std::nullopt);
+    EXPECT_EQ(store().getInt(collection.balance), balance);
+    EXPECT_EQ(timesHeard(collection.flightSound), flights) << "nothing flies to the counter";
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedCollectionTest, testing::ValuesIn(kCollections),
+                         [](const auto& collection) { return std::string(collection.param.name); });
 
 }  // namespace
 }  // namespace brisquel
