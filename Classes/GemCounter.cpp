@@ -11,8 +11,8 @@ GemCounter GemCounter::addTo(Node* parent, Vec2 position, Vec2 labelOffset, int 
     return counter;
 }
 
-void GemCounter::refresh() const {
-    gemsLbl->setText(std::to_string(stored::gems.get()));
+void GemCounter::refresh(int stillToLand) const {
+    gemsLbl->setText(std::to_string(stored::gems.get() - stillToLand));
 }
 
 }  // namespace brisquel

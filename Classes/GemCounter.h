@@ -8,8 +8,8 @@ namespace brisquel {
 struct GemCounter {
     /// `labelOffset` counts from the middle of the plate.
     static GemCounter addTo(Node* parent, Vec2 position, Vec2 labelOffset, int zOrder = 0);
-    /// Shows the stored balance.
-    void refresh() const;
+    /// Shows the stored balance, less `stillToLand`: gems that the store holds already and that have yet to fly in.
+    void refresh(int stillToLand = 0) const;
     /// Where the plate's own gem lies.
     Vec2 gemPosition() const { return gemsBtn->position() + Vec2(65, 0); }
 

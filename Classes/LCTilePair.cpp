@@ -36,12 +36,11 @@ bool LCTilePair::init() {
     isPushScene = true;
     playEffect("level_complete.mp3");
     levelGems = 5 + randomBelow(6);
-    // The overlay shows the level's gems and the chest as earned, and the level is over whichever way the child
-    // leaves, so they are stored with it; Next and the chest only fly them in.
-    isStored = stored::together([this] {
+    // The level's gems are Next's alone; a chest that the level fills keeps its plain prize, whichever way the child
+    // leaves.
+    const bool isStored = stored::together([this] {
         stored::tileLevel.add(1);
         chestProgress = ChestProgress::countLevel(stored::gemChestProgress, kChestGems);
-        stored::gems.add(levelGems);
     });
     // The child is told; the overlay then offers no chest that the store does not have.
     if (!isStored) chestProgress = {stored::gemChestProgress.get()};
@@ -49,6 +48,7 @@ bool LCTilePair::init() {
     setScale(1.07f);
     addDimmer(this);
     gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
+    gemCounter.refresh(chestProgress.prizeStored);
     enter(gemCounter.gemsBtn, stampIn(kCounterShownAt));
     buildChestBar(buildPanel());
     buildButtons();
@@ -119,15 +119,16 @@ bool LCTilePair::onTouchesBegan(const Touch&) {
     return true;
 }
 
+// Next pays at the tap, so that a kill while the gems are on their way keeps them; the counter shows them landed.
 void LCTilePair::pressNext() {
     playEffect(kButtonSound);
     setInputEnabled(false);
+    const bool isPaid = stored::together([this] { stored::gems.add(levelGems); });
+    const auto flyLevelGems = [this, isPaid] {
+        if (isPaid) flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
+    };
     const auto openNextBoard = [] { fadeTo(TilePair::createScene()); };
-    nextButton->run(sequence(press(), call([this] { flyLevelGems(); }), wait(1.5f), call(openNextBoard)));
-}
-
-void LCTilePair::flyLevelGems() {
-    if (isStored) flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
+    nextButton->run(sequence(press(), call(flyLevelGems), wait(1.5f), call(openNextBoard)));
 }
 
 void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {

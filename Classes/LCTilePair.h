@@ -8,8 +8,8 @@
 
 namespace brisquel {
 
-/// The overlay of a cleared tile-pair board. It stores the progress, the level's gems and a due chest's gems at once,
-/// and brings the pack of new pictures and the gem chest when they are due.
+/// The overlay of a cleared tile-pair board. It stores the progress and a due chest's gems at once, and the level's
+/// gems when Next is pressed, and brings the pack of new pictures and the gem chest when they are due.
 class LCTilePair : public Layer, public Screen<LCTilePair> {
 public:
     /// When the overlay's gem counter comes in, after it opened.
@@ -26,7 +26,6 @@ private:
     void offerWhatIsDue();
     void stampButtonsIn(float homeDelay, float nextDelay);
     void pressNext();
-    void flyLevelGems();
     void flyGems(Vec2 from, std::function<void()> onLanded);
 
     void openChestAfter(float delay);
@@ -39,9 +38,8 @@ private:
     Sprite* homeButton = nullptr;
     Sprite* nextButton = nullptr;
     std::array<Sprite*, 10> flyingGems{};
-    int levelGems = 0;  ///< Stored with the level; the next button flies them in.
+    int levelGems = 0;  ///< Paid only by the next button.
     ChestProgress chestProgress;
-    bool isStored = false;  ///< The store took the level's end with its gems.
 
     RewardChest chest;
     ModalPopup pack;

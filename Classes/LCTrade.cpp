@@ -33,8 +33,6 @@ bool LCTrade::init() {
 
 void LCTrade::buildPraise() {
     coinCounter = CoinCounter::addTo(this, {680, 1120});
-    // The deal has paid its coins already; the counter takes them when they land in it.
-    coinCounter.label->setText(std::to_string(stored::coins.get() - coinsWon));
     enter(coinCounter.plate, stampIn(0.1f));
     enter(addSprite(this, randomPraiseBanner(), {384, 1000}), pulse(1.05f, 1));
     enter(addSprite(this, "emoji.png", {384, 770}), stampIn(0.3f));
@@ -68,7 +66,7 @@ bool LCTrade::onTouchesBegan(const Touch&) {
     return true;
 }
 
-// A pressed Collect closes the choice at the tap: the player may leave, or press back, before its press has ended.
+// A pressed Collect pays at the tap: the player may leave, or press back, before its press has ended.
 void LCTrade::pressDecline() {
     clickedSound();
     credit(0);
@@ -78,7 +76,7 @@ void LCTrade::pressDecline() {
 void LCTrade::pressClaim() {
     clickedSound();
     bonusBar.freeze();
-    // With no video to show, Claim collects plainly, and so closes the choice at the tap as Collect does.
+    // With no video to show, Claim collects plainly, and so pays at the tap as Collect does.
     const bool collectsPlainly = !Rewards_Ads_Valable;
     if (collectsPlainly) {
         credit(0);
@@ -116,7 +114,7 @@ bool LCTrade::credit(int bonus) {
     for (Sprite* button : {claimButton, declineButton}) button->setOpacity(kPressed);
     // Collect stays live while a video is awaited; once it has closed the choice, the video can pay no more.
     cancelRewardedVideo(this);
-    stored::coins.add(bonus);
+    isStored = stored::together([this, bonus] { stored::coins.add(coinsWon + bonus); });
     return true;
 }
 
@@ -126,7 +124,8 @@ void LCTrade::collectPlainly() {
 }
 
 void LCTrade::flyCoins() {
-    coins.fly(claimButton->position(), coinCounter.coinPosition(), [this] { coinCounter.refresh(); });
+    // A collection that the store refused is told, and flies nothing to the counter.
+    if (isStored) coins.fly(claimButton->position(), coinCounter.coinPosition(), [this] { coinCounter.refresh(); });
     declineButton->run(sequence(wait(2.0f), call(openTrade)));
 }
 

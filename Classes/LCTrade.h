@@ -7,8 +7,8 @@
 
 namespace brisquel {
 
-/// The overlay after a deal, whose coins the deal has paid. It shows them flying to the counter, plainly or with a
-/// bonus for a rewarded video, which it pays once.
+/// The overlay after a deal. It pays the deal's coins once, by a collection: plainly, or with a bonus for a rewarded
+/// video. Every other way out of it pays nothing.
 class LCTrade : public Layer, public Screen<LCTrade> {
 public:
     bool init() override;
@@ -24,13 +24,14 @@ private:
     void pressClaim();
     void claim();
     void getReward(bool watchedToEnd);
-    /// Stores `bonus`, unless the choice has been closed already, and closes it.
+    /// Stores the deal's coins and `bonus`, unless the choice has been closed already, and closes it.
     bool credit(int bonus);
     void collectPlainly();
     void flyCoins();
 
     int coinsWon = 0;
-    bool hasPaid = false;  ///< The choice has been closed: by Collect, by Claim without a video, or by a watched one.
+    bool hasPaid = false;   ///< The choice has been closed: by Collect, by Claim without a video, or by a watched one.
+    bool isStored = false;  ///< The store took what the choice paid.
     CoinCounter coinCounter;
     BonusBar bonusBar;
     Sprite* claimButton = nullptr;

@@ -46,12 +46,9 @@ bool LCWtrSort::init() {
     listenForTouches();
     lockInput(1.0f, &LCWtrSort::keyBackStart);
 
-    // The coins belong to the level, and stay with it whichever way the result is left: Next only shows them.
-    const int coins = randomBelow(9) + 7;
-    isStored = stored::together([this, earnsTube, coins] {
+    stored::together([earnsTube] {
         if (earnsTube) stored::freeTubeDue.set(true);
         advanceWaterProgress();
-        purse.bank(coins);
     });
     return true;
 }
@@ -90,7 +87,8 @@ bool LCWtrSort::onTouchesBegan(const Touch&) {
     clickedSound();
     nextButton->run(markedPress(nextButton));
     setGlobalInput(false);
-    if (isStored) purse.showEarned(kPopupPosition);
+    // The level's coins are Next's alone: the back key and a kill before it pay nothing.
+    purse.earn(randomBelow(9) + 7, kPopupPosition);
     run(sequence(wait(1.7f), call(goOn)));
     return true;
 }

@@ -4,8 +4,8 @@
 
 namespace brisquel {
 
-/// The result of a won water-sort level, laid over its board. The progress and the level's coins are stored as soon as
-/// it opens.
+/// The result of a won water-sort level, laid over its board. The progress is stored as soon as it opens; the level's
+/// coins only by Next.
 class LCWtrSort : public Layer, public Screen<LCWtrSort> {
 public:
     /// Has the board load the large pictures that the result shows from its first frame.
@@ -22,7 +22,6 @@ private:
 
     Sprite* nextButton = nullptr;
     WaterPurse purse;
-    bool isStored = false;  ///< The store took the level's end and its coins.
 };
 
 }  // namespace brisquel

@@ -22,8 +22,11 @@ void pressButton(Button* button) {
 
 ChestProgress ChestProgress::countLevel(const stored::Int& counter, const ChestPrize& prize) {
     counter.set(counter.get() % kLevelsPerChest + 1);
-    const ChestProgress progress{counter.get()};
-    if (progress.isFull()) prize.store();
+    ChestProgress progress{counter.get()};
+    if (progress.isFull()) {
+        prize.store();
+        progress.prizeStored = prize.amount;
+    }
     return progress;
 }
 

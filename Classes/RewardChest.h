@@ -19,7 +19,8 @@ struct ChestProgress {
 
     /// Counts a won level in `counter`, which starts over after a chest. The level that fills the chest also stores
     /// its plain `prize`, since the bar shows the chest as earned from then on: call it inside the level end's
-    /// `stored::together`, and no way out, a kill included, leaves the chest unpaid or the next one short.
+    /// `stored::together`, and no way out, a kill included, leaves the chest unpaid or the next one short. A counter
+    /// of the prize's balance shows it only when the chest opens.
     static ChestProgress countLevel(const stored::Int& counter, const ChestPrize& prize);
 
     bool isFull() const { return levelsWon == kLevelsPerChest; }
@@ -29,6 +30,7 @@ struct ChestProgress {
     ProgressBar* addBar(Node* frame, const std::string& picture, ProgressBar::Grows grows, float delay) const;
 
     int levelsWon = 0;
+    int prizeStored = 0;  ///< What `countLevel` stored of the prize, which has yet to come out of the chest.
 };
 
 /// The treasure chest that a level-complete overlay offers: its reward as it is, or doubled for a rewarded video.

@@ -114,11 +114,9 @@ void Trade::decide(TradeAnswer answer) {
 
 void Trade::accept() {
     decide(kDeal);
-    // The deal's coins are the player's with its toys, whatever way the player leaves the overlay that shows them.
+    // The toys change hands with the deal; its coins are offered by the overlay, and paid only by its collection.
     const bool isStored = stored::together([this] {
-        const int coinsWon = coinsForDeal(offers);
-        stored::coinsWon.set(coinsWon);
-        stored::coins.add(coinsWon);
+        stored::coinsWon.set(coinsForDeal(offers));
         std::vector<Toy> won;
         for (const TableToy& toy : traderToys) won.push_back(toy.toy);
         stock.exchange(won);

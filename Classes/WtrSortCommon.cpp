@@ -46,15 +46,8 @@ void WaterPurse::posCheck(const Rect& box) {
 }
 
 void WaterPurse::earn(int amount, Vec2 source) {
-    bank(amount);
-    showEarned(source);
-}
-
-void WaterPurse::bank(int amount) {
-    stored::waterCoins.add(amount);
-}
-
-void WaterPurse::showEarned(Vec2 source) {
+    // A refused payment is told, and no coins fly for it.
+    if (!stored::together([amount] { stored::waterCoins.add(amount); })) return;
     coins_.fly(source, plate_->position() - Vec2(50, 0), [this] { refresh(); });
 }
 

@@ -58,11 +58,6 @@ public:
     void posCheck(const Rect& box);
     /// Changes the stored balance at once. The plate shows it when the coins that burst from `source` have landed.
     void earn(int amount, Vec2 source);
-    /// Changes the stored balance, as one of the writes of the caller's step. The plate goes on showing the balance
-    /// that it had until `showEarned`.
-    void bank(int amount);
-    /// Lets the coins burst from `source`. The plate shows the stored balance when they have landed.
-    void showEarned(Vec2 source);
     /// Takes `amount` in the same step as the writes of `bought`. Returns false, and shows no change, if the store
     /// refused them.
     bool spend(int amount, const std::function<void()>& bought);

@@ -154,9 +154,8 @@ TEST_F(TilePairBoardTest, AHintPairsTheSelectionFirstAndThenTwoMore) {
     pairDownTo(*this, 1);
     tap("p_hint_btn.png");
     waitFor<LCTilePair>();
-    // Two hints took the 200 gems; the overlay stored the level's own.
-    waitUntil([this] { return shows("l_gems.png"); });
-    EXPECT_EQ(std::to_string(gems()), static_cast<const Label&>(*sprite("l_gems.png")->children().back()).text());
+    // Two hints took the 200 gems; the overlay pays the level's own by Next.
+    EXPECT_EQ(gems(), 0);
     EXPECT_EQ(findAll<LCTilePair>().size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "tests/harness/ShownBalance.h"
 #include "tests/tilepair/TilePairTest.h"
 
 namespace brisquel::tilepair {
@@ -26,29 +27,52 @@ protected:
     }
 };
 
-TEST_F(TilePairRewardsTest, EveryWayOutKeepsTheLevelsGemsAndTheProgress) {
-    win(0, 8);
-    const int first = gemsOnOffer();
-    EXPECT_THAT(first, testing::AllOf(testing::Ge(5), testing::Le(10)));
-    wait(0.5);
-    EXPECT_TRUE(showsText("12 %"));
-    leaveOverlay(*this);
-    EXPECT_EQ(gems(), 400 + first);
-    EXPECT_TRUE(showsText(std::to_string(400 + first)));
-
-    winLevel(*this);
-    const int second = gemsOnOffer();
-    tapWhenReady(*this, "com_btn_hn_0.png");
-    waitFor<MainScreen>();
-    tap(kMenuButton);
-    waitForBoard(*this);
-    winLevel(*this);
-    const int third = gemsOnOffer();
-    pressBack();
-    waitFor<MainScreen>();
-    EXPECT_EQ(gems(), 400 + first + second + third);
-    EXPECT_EQ(level(), 3);
-    EXPECT_EQ(store().getInt("gZW5PGBPer"), 3);
+TEST_F(TilePairRewardsTest, OnlyNextPaysTheLevelsGemsAtItsTapAndEveryWayOutKeepsTheProgress) {
+    enum class Way { Next, Home, Back, KillBeforeNext, KillAtNext, KillWhileTheGemsFly };
+    const struct {
+        const char* name;
+        Way way;
+        bool paysGems;
+    } cases[]{
+        {"next", Way::Next, true},
+        {"home", Way::Home, false},
+        {"back", Way::Back, false},
+        {"a kill before next", Way::KillBeforeNext, false},
+        {"next, then a kill at once", Way::KillAtNext, true},
+        {"a kill while the gems fly", Way::KillWhileTheGemsFly, true},
+    };
+    for (const auto& [name, way, paysGems] : cases) {
+        SCOPED_TRACE(name);
+        win(0, 8);
+        const int offered = gemsOnOffer();
+        EXPECT_THAT(offered, testing::AllOf(testing::Ge(5), testing::Le(10)));
+        EXPECT_EQ(gems(), 400) << "the overlay pays by Next alone";
+        EXPECT_EQ(level(), 1);
+        switch (way) {
+            case Way::Next:
+            case Way::KillAtNext:
+            case Way::KillWhileTheGemsFly:
+                tapWhenReady(*this, "com_btn_hn_1.png");
+                EXPECT_EQ(gems(), 400 + offered) << "Next pays at its tap";
+                if (way == Way::KillWhileTheGemsFly) wait(1.2);
+                if (way == Way::Next) waitForBoard(*this);
+                break;
+            case Way::Home:
+                tapWhenReady(*this, "com_btn_hn_0.png");
+                waitFor<MainScreen>();
+                break;
+            case Way::Back:
+                pressBack();
+                waitFor<MainScreen>();
+                break;
+            case Way::KillBeforeNext:
+                break;
+        }
+        launch();
+        EXPECT_EQ(gems(), 400 + (paysGems ? offered : 0)) << "after a restart";
+        EXPECT_EQ(level(), 1) << "after a restart";
+        EXPECT_EQ(store().getInt("gZW5PGBPer"), 1) << "after a restart";
+    }
 }
 
 TEST_F(TilePairRewardsTest, TheBalanceShowsOnceFromTheLastPairToTheNextBoard) {
@@ -75,21 +99,46 @@ TEST_F(TilePairRewardsTest, TheBalanceShowsOnceFromTheLastPairToTheNextBoard) {
     EXPECT_EQ(seen, std::set<std::size_t>{1});
 }
 
-TEST_F(TilePairRewardsTest, AKillAfterTheOverlayOpenedKeepsTheLevelsGemsOnce) {
-    // After the overlay opened, or after Next while the gems fly and before they land.
-    const struct {
-        bool tapsNext;
-        double killAfter;
-    } cases[] = {{false, 0}, {true, 0.5}, {true, 1.2}, {true, 1.6}};
-    for (const auto& [tapsNext, killAfter] : cases) {
-        SCOPED_TRACE(testing::Message() << "next " << tapsNext << ", kill after " << killAfter);
-        win(0);
-        const int offered = gemsOnOffer();
-        if (tapsNext) tapWhenReady(*this, "com_btn_hn_1.png");
-        wait(killAfter);
-        launch();
-        EXPECT_EQ(gems(), 400 + offered);
-        EXPECT_EQ(level(), 1);
+TEST_F(TilePairRewardsTest, FromTheLastPairToTheNextBoardTheCounterShowsWhatHasLanded) {
+    // With no chest; with one collected; with one doubled by a watched video.
+    enum class Chest { None, Collected, Doubled };
+    for (const Chest chest : {Chest::None, Chest::Collected, Chest::Doubled}) {
+        SCOPED_TRACE(static_cast<int>(chest));
+        openLevel(*this, 0);
+        store().setInt("gZW5PGBPer", chest == Chest::None ? 0 : 7);
+        pairDownTo(*this, 1);
+        Sprite* last = tilesLeft(*this).front();
+        tapTile(*this, last);
+        tap(spotOn(*this, twinOf(*this, last)));
+        const auto watch = [this](const std::vector<Flight>& flights, const std::function<bool()>& isDone) {
+            EXPECT_EQ(watchBalance(*this, "gems_btn.png", "gGems", flights, isDone), std::nullopt);
+        };
+        watch({}, [this] { return find<LCTilePair>() != nullptr; });
+        // The level that fills a chest stores its plain prize, which lands when the chest is opened.
+        std::vector<Flight> flights;
+        if (chest != Chest::None) {
+            flights.push_back({100});
+            watch(flights, [this] { return shows("collect_btn.png") && sprite("collect_btn.png")->isIdle(); });
+            if (chest == Chest::Collected) {
+                tap("collect_btn.png");
+            } else {
+                tap("double_btn.png");
+                finishVideo(true);
+                flights.push_back({100});
+            }
+            // The gems land 0.9 s after the lid opens, in the frame that the tap or the video's end let pass.
+            for (Flight& flight : flights) flight.landsAt = now() - kFrame + 0.9;
+        }
+        const int inChest = chest == Chest::None ? 0 : chest == Chest::Collected ? 100 : 200;
+        watch(flights, [this] { return shows("com_btn_hn_1.png") && sprite("com_btn_hn_1.png")->isIdle(); });
+        EXPECT_TRUE(showsText(std::to_string(400 + inChest)));
+        tap("com_btn_hn_1.png");
+        const int paid = gems() - 400 - inChest;
+        EXPECT_THAT(paid, testing::AllOf(testing::Ge(5), testing::Le(10)));
+        // Next's gems fly after its press, and land 1.3 s after the tap.
+        flights.push_back({paid, now() - kFrame + 1.3});
+        watch(flights, [this] { return !find<LCTilePair>() && Director::get().input().isEnabled(); });
+        EXPECT_TRUE(showsText(std::to_string(400 + inChest + paid)));
     }
 }
 
@@ -102,7 +151,7 @@ TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStart
         openLevel(*this, 0);
         pairDownTo(*this, 0);
         waitUntil([this] { return find<LCTilePair>() != nullptr; });
-        const int offered = gemsOnOffer();
+        gemsOnOffer();
         if (exit == KillDuringVideo) {
             tapWhenReady(*this, "double_btn.png");
             waitUntil([this] { return isVideoPlaying(); });
@@ -114,7 +163,7 @@ TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStart
             pressBack();
             waitFor<MainScreen>();
         }
-        EXPECT_EQ(gems(), 400 + offered + 100);
+        EXPECT_EQ(gems(), 500) << "the chest's plain prize, and not the level's gems";
 
         store().setInt("gLZW5P", 0);
         launchToMenu();
@@ -125,18 +174,17 @@ TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStart
         wait(0.5);
         EXPECT_TRUE(showsText("12 %"));
         leaveOverlay(*this);
-        EXPECT_EQ(gems(), 400 + offered + 100 + next);
+        EXPECT_EQ(gems(), 500 + next);
     }
 }
 
 TEST_F(TilePairRewardsTest, TheEighthWinBringsAChestThatAWatchedVideoDoubles) {
     for (const bool watched : {true, false}) {
         win(0, 7);
-        const int offered = gemsOnOffer();
         tapWhenReady(*this, "double_btn.png");
         pressBack();
         finishVideo(watched);
-        const int balance = (watched ? 600 : 500) + offered;
+        const int balance = watched ? 600 : 500;
         EXPECT_EQ(gems(), balance);
         EXPECT_TRUE(showsText(watched ? "GET 200 GEMS" : "GET 100 GEMS"));
         waitUntil([this] { return shows("com_btn_hn_1.png"); });
@@ -151,13 +199,12 @@ TEST_F(TilePairRewardsTest, AChestVideoThatNeverReportsPaysTheChestOnceAndTheOve
         SCOPED_TRACE(static_cast<int>(fault));
         videoCoversGame = true;
         win(0, 7);
-        const int offered = gemsOnOffer();
         waitUntil([this] { return shows("double_btn.png"); });
         wait(0.7);
         tapForUnansweredVideo("double_btn.png", fault);
         waitUntil([this] { return shows("com_btn_hn_1.png"); }, kLongestVideoWait + 5);
-        EXPECT_EQ(gems(), 500 + offered);
-        EXPECT_TRUE(showsText(std::to_string(500 + offered)));
+        EXPECT_EQ(gems(), 500);
+        EXPECT_TRUE(showsText("500"));
         leaveOverlay(*this);
     }
 }

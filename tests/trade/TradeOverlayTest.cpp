@@ -42,12 +42,13 @@ protected:
     }
 };
 
-TEST_F(TradeOverlayTest, DecliningShowsTheDealsCoinsLandAndPaysNothingMore) {
+TEST_F(TradeOverlayTest, DecliningPaysTheDealsCoinsOnceAtTheTap) {
     EXPECT_TRUE(showsText("Earned:   +100"));
+    EXPECT_EQ(coins(), 500) << "the deal offers its coins; a collection pays them";
+    tap(kDecline);
+    tap(kDecline);
     EXPECT_EQ(coins(), 600);
     EXPECT_TRUE(showsText("500")) << "until the coins land";
-    tap(kDecline);
-    tap(kDecline);
     wait(1.9);
     EXPECT_TRUE(showsText("600"));
     EXPECT_NEAR(waitUntil(isLeaving), 0.5, 0.05);
@@ -76,7 +77,7 @@ TEST_F(TradeOverlayTest, AVideoWatchedToItsEndPaysItsBonusWhateverComesInTheFirs
         move();
         wait(3);
         EXPECT_GT(bonus, 0);
-        EXPECT_EQ(coins() - beforeClaim, bonus);
+        EXPECT_EQ(coins() - beforeClaim, 100 + bonus) << "the deal's coins and the bonus";
     }
 }
 
@@ -103,7 +104,7 @@ TEST_F(TradeOverlayTest, AnUnfinishedVideoRestartsTheBarAndNoVideoPaysNoBonus) {
     finishVideo(false);
     EXPECT_EQ(shownBonus(), 500);
     EXPECT_EQ(sprite("m_arrow.png")->x(), 384);
-    EXPECT_EQ(coins(), 600);
+    EXPECT_EQ(coins(), 500);
 
     setVideoAvailable(false);
     claimAt(400);
@@ -111,7 +112,7 @@ TEST_F(TradeOverlayTest, AnUnfinishedVideoRestartsTheBarAndNoVideoPaysNoBonus) {
     EXPECT_EQ(coins(), 600);
 }
 
-TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayNoBonus) {
+TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayOnce) {
     struct Case {
         bool hasVideo;
         double untilDecline;
@@ -127,12 +128,12 @@ TEST_F(TradeOverlayTest, ClaimAndDeclineTogetherPayNoBonus) {
         EXPECT_EQ(isVideoPlaying(), untilDecline > 0.4) << "a claim that is overtaken starts no video";
         if (isVideoPlaying()) finishVideo(true);
         waitForNextTrade();
-        EXPECT_EQ(coins(), before) << "the deal has paid its coins, and Collect overtook the video";
+        EXPECT_EQ(coins(), before + 100) << "Collect overtook the video";
         trade::makeDeal(*this);
     }
 }
 
-TEST_F(TradeOverlayTest, APressedCollectPaysNothingMoreWhateverComesNext) {
+TEST_F(TradeOverlayTest, APressedCollectPaysWhateverComesNext) {
     struct Case {
         const char* pressed;
         const char* thenTapped;  ///< Or the back key, if none.
@@ -149,7 +150,7 @@ TEST_F(TradeOverlayTest, APressedCollectPaysNothingMoreWhateverComesNext) {
         wait(0.12);
         thenTapped ? tap(thenTapped) : pressBack();
         wait(3);
-        EXPECT_EQ(coins(), before) << pressed << ", then " << (thenTapped ? thenTapped : "back");
+        EXPECT_EQ(coins(), before + 100) << pressed << ", then " << (thenTapped ? thenTapped : "back");
         openTable();
         trade::makeDeal(*this);
     }
@@ -193,7 +194,7 @@ protected:
     }
 };
 
-TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndOnlyTheDealsPay) {
+TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndNothingIsPaid) {
     store().setBool("FirstTimeRateUs", true);  // Or the sixth deal would bring the rate-us popup.
     leaveBothBy<PAPopIt>("play_game_1.png", 1);
     EXPECT_EQ(whichLevel, 1);
@@ -205,7 +206,7 @@ TEST_F(TradeExitsTest, TheOtherGamesOpenFromEitherOverlayAndOnlyTheDealsPay) {
     store().setBool("isFTZW5P", true);
     leaveBothBy<WtrSort>("lc_mini_game_", 2);
     leaveBothBy<TilePair>("lc_mini_game_", 3);
-    EXPECT_EQ(coins(), 500 + 6 * 100);
+    EXPECT_EQ(coins(), 500);
 }
 
 TEST_F(TradeExitsTest, TheBackKeyCutsToTheMenuOnceTheOverlayTakesInput) {
@@ -221,7 +222,7 @@ TEST_F(TradeExitsTest, TheBackKeyCutsToTheMenuOnceTheOverlayTakesInput) {
         pressBack();
         EXPECT_TRUE(find<MainScreen>());
         EXPECT_FALSE(isLeaving());
-        EXPECT_EQ(coins(), decision == kDeal ? 600 : 500);
+        EXPECT_EQ(coins(), 500);
     }
 }
 

@@ -94,8 +94,8 @@ TEST_F(TradeTest, ADealSwapsTheToysAndOpensTheOverlay) {
     tap("down_btn_2.png");
     EXPECT_EQ(stock(), expected);
     EXPECT_EQ(store().getInt("gCoinWon"), gain > 100 ? gain + 45 : 100);
-    EXPECT_EQ(coins(), 500 + store().getInt("gCoinWon")) << "the deal pays its coins with its toys";
     EXPECT_NEAR(timeUntil<LCTrade>(), 4.5, 0.05);
+    EXPECT_EQ(coins(), 500) << "the overlay pays the deal's coins";
 }
 
 TEST_F(TradeTest, AGreedyPlayerIsDeniedAndGetsEverythingBackByRefusing) {

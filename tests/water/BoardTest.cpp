@@ -6,6 +6,7 @@
 #include "Classes/Setting.h"
 #include "Classes/WtrSortDemo.h"
 #include "Classes/WtrSortLevels.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/water/WaterTest.h"
 
 namespace brisquel {
@@ -292,41 +293,59 @@ TEST_F(WaterTest, AWinPaysOnceAndEveryTenthOpensATubeOfTheNextLevel) {
 
     winLevel(*this);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"100%", "EXTRA TUBE USE IN NEXT LEVEL"}));
-    const int kept = store().getInt("gCoinWtrSort");
-    EXPECT_TRUE(kept - coins >= 7 && kept - coins <= 15) << "the coins are stored with the level";
     pressBack();
-    EXPECT_EQ(store().getInt("gCoinWtrSort"), kept) << "the back key keeps them, and pays no more";
+    EXPECT_EQ(store().getInt("gCoinWtrSort"), coins) << "the back key pays nothing";
     EXPECT_TRUE(showsText("LVL 11"));
     const int locks = lockCount();
     EXPECT_NEAR(waitUntil([&] { return lockCount() == locks - 1; }), 2.8, 0.02);
     EXPECT_FALSE(store().getBool("WtrSortLvl10"));
 }
 
-TEST_F(WaterTest, TheResultStoresItsCoinsWithItsLevelWhicheverWayItIsLeft) {
-    for (const std::string way : {"next", "back", "kill"}) {
+TEST_F(WaterTest, OnlyNextPaysTheResultsCoinsAtItsTapAndEveryWayOutKeepsTheLevel) {
+    const struct {
+        const char* way;
+        bool paysCoins;
+    } cases[]{{"next", true}, {"back", false}, {"kill", false}, {"next, then a kill at once", true}};
+    for (const auto& [way, paysCoins] : cases) {
         SCOPED_TRACE(way);
         start(0, 3);
         const int before = store().getInt("gCoinWtrSort");
         winLevel(*this);
-        const int earned = store().getInt("gCoinWtrSort") - before;
-        EXPECT_TRUE(earned >= 7 && earned <= 15) << "the coins are stored with the level, and were " << earned;
+        EXPECT_EQ(store().getInt("gCoinWtrSort"), before) << "the result pays by Next alone";
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4);
-        EXPECT_TRUE(showsText(std::to_string(before))) << "the plate waits for the coins to land";
+        waitForInput();
 
-        if (way == "next") {
-            tap("lc_next_btn.png");
-            wait(1.5);
-            EXPECT_TRUE(showsText(std::to_string(before + earned)));
-            EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "Next shows the coins, and pays nothing";
-            waitFor<WtrSort>();
-        } else if (way == "back") {
+        if (way == std::string("back")) {
             pressBack();
             waitFor<WtrSort>();
+        } else if (way != std::string("kill")) {
+            tap("lc_next_btn.png");
+            const int paid = store().getInt("gCoinWtrSort") - before;
+            EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays at its tap, and paid " << paid;
         }
         launch();
-        EXPECT_EQ(store().getInt("gCoinWtrSort"), before + earned) << "after a restart";
+        const int paid = store().getInt("gCoinWtrSort") - before;
+        if (paysCoins) {
+            EXPECT_TRUE(paid >= 7 && paid <= 15) << "after a restart, " << paid;
+        } else {
+            EXPECT_EQ(paid, 0) << "after a restart";
+        }
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 4) << "after a restart";
     }
+}
+
+TEST_F(WaterTest, FromTheLastPourToTheNextBoardThePlateShowsWhatHasLanded) {
+    start(0, 3);
+    startWinningPour(*this);
+    const auto isNextReady = [this] { return find<LCWtrSort>() && Director::get().input().isEnabled(); };
+    EXPECT_EQ(watchBalance(*this, "h_coin_btn.png", "gCoinWtrSort", {}, isNextReady), std::nullopt);
+    const int before = store().getInt("gCoinWtrSort");
+    tap("lc_next_btn.png");
+    // The tap let a frame pass; the label takes the coins 1.4 s after it.
+    const Flight coins{store().getInt("gCoinWtrSort") - before, now() - kFrame + 1.4};
+    EXPECT_GT(coins.amount, 0);
+    const auto isNextBoard = [this] { return !find<LCWtrSort>() && Director::get().input().isEnabled(); };
+    EXPECT_EQ(watchBalance(*this, "h_coin_btn.png", "gCoinWtrSort", {coins}, isNextBoard), std::nullopt);
 }
 
 TEST_F(WaterTest, SkippingNeedsAWatchedVideoAndCrossesIntoTheNextPack) {
@@ -556,12 +575,12 @@ TEST_F(WaterTest, TheWinningPourAndTheSkipEndTheLevelOnceInEveryOrder) {
             continue;
         }
         EXPECT_EQ(videos() - videosBefore, each.asksForVideo ? 1 : 0) << "a won level asks for no video";
-        const int paid = store().getInt("gCoinWtrSort") - coins;
-        EXPECT_TRUE(paid >= 7 && paid <= 15) << "the result's coins are kept, and were " << paid;
+        EXPECT_EQ(store().getInt("gCoinWtrSort"), coins) << "the result pays by Next alone";
         leaveOverlay(*this);
         EXPECT_TRUE(showsText("LVL 2"));
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
-        EXPECT_EQ(store().getInt("gCoinWtrSort") - coins, paid) << "Next pays nothing more";
+        const int paid = store().getInt("gCoinWtrSort") - coins;
+        EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
     }
 }
 

@@ -150,23 +150,6 @@ bool showsEarnings(Place place) {
     return (isResult(place) && place != Place::Refusal) || place == Place::Chest || place == Place::Pack;
 }
 
-void collect(Player& player) {
-    static constexpr std::pair<Place, const char*> kPlainButtons[]{
-        {Place::Deal, "lose_tex.png"},
-        {Place::PopItWon, "pop_it_btn.png"},
-        {Place::WaterWon, "lc_next_btn.png"},
-        {Place::TilesWon, "com_btn_hn_1.png"},
-        {Place::TangramWon, "tr_next_level_btn.png"},
-    };
-    const auto isCollected = [](Place place) { return !showsEarnings(place) && place != Place::RateUs; };
-    pursue(player, "collect what is shown", isCollected, [&](Place place) {
-        const auto button = std::ranges::find(kPlainButtons, place, &std::pair<Place, const char*>::first);
-        if (button == std::end(kPlainButtons)) return leave(player, place);
-        tapIfShown(player, button->second);
-    });
-    for (player.wait(kLongestChain); player.isVideoPlaying(); player.wait(kLongestChain)) player.finishVideo(false);
-}
-
 void settle(Player& player) {
     for (player.wait(kLongestChain); player.isVideoPlaying(); player.wait(kLongestChain)) player.finishVideo(true);
 }

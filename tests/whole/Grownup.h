@@ -10,8 +10,6 @@ namespace brisquel::grownup {
 void settle(Player& player);
 /// Whether the top place shows something as earned: a result overlay, a chest or a picture pack.
 bool showsEarnings(Place place);
-/// Takes what the results on top offer by their plain buttons, with no video, and lets it land.
-void collect(Player& player);
 /// Closes any popup and, if that leaves a game's board, plays it up to its result overlay.
 void finishLevel(Player& player);
 /// Goes to the main menu, and waits until it takes input.

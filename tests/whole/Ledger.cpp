@@ -20,6 +20,7 @@ enum Balance { kCoins, kWaterCoins, kGems, kHints };
 constexpr int kBoardPrice = 300;
 constexpr int kThemePrice = 150;
 constexpr int kBoosterPrice = 100;
+constexpr int kLeastCoinsOfADeal = 100;
 
 Values read(const keys::List& list) {
     Values values(list.size());
@@ -67,9 +68,10 @@ void Ledger::audit() {
     requireAll(keys::kProgress, progress_, now.progress_, never);
     requireAll(keys::kBoards, boards_, now.boards_, never);
     requireAll(keys::kThemes, themes_, now.themes_, never);
-    // Toys leave the stock only in a deal, which pays its coins with them; a toy may have been bought meanwhile.
+    // Toys leave the stock only in a deal, which offers at least 100 coins and pays none with the toys: its overlay
+    // pays them. A toy may have been bought meanwhile.
     const int coinsGained = now.balances_[kCoins] - balances_[kCoins];
-    const bool mayBeADeal = buysNewToys(toys_, now.toys_, now.coinsWon_ - coinsGained);
+    const bool mayBeADeal = now.coinsWon_ >= kLeastCoinsOfADeal && buysNewToys(toys_, now.toys_, -coinsGained);
     requireAll(keys::kToys, toys_, now.toys_, [&](int, int) { return mayBeADeal; });
     requireAll(keys::kBalances, balances_, now.balances_, [&](int balance, int fall) {
         const int newBoards = sum(now.boards_) - sum(boards_);
@@ -91,7 +93,7 @@ void Ledger::audit() {
 void Ledger::requireEarningsOf(const Ledger& other) const {
     const auto requireEach = [](const keys::List& list, const Values& these, const Values& others, auto counts) {
         for (int index = 0; index < std::ssize(list); ++index) {
-            if (!counts(list[index]) || these[index] >= others[index]) continue;
+            if (!counts(list[index]) || these[index] == others[index]) continue;
             throw std::runtime_error(format("%s is %d, not %d", list[index].c_str(), these[index], others[index]));
         }
     };
@@ -103,22 +105,22 @@ void Ledger::requireEarningsOf(const Ledger& other) const {
     requireEach(keys::kBalances, balances_, other.balances_, [](const std::string&) { return true; });
 }
 
-void killKeepingEarnings(Player& player) {
+void killAsLeaving(Player& player) {
     if (!grownup::showsEarnings(topPlace())) return player.launch();
     const std::string shown = describe(placesShown());
     const std::filesystem::path atKill = player.dataFolder() / "at-kill";
     copyStore(player.dataFolder(), atKill);
-    // The game that collects is one that the kill does away with: the host never heard from it.
+    // The game that leaves is one that the kill does away with: the host never heard from it.
     const std::vector<std::string> hostCalls = player.recorded.hostCalls;
-    grownup::collect(player);
+    grownup::goHome(player);
     player.recorded.hostCalls = hostCalls;
-    const Ledger collected;
+    const Ledger left;
     player.launchOn(atKill);
     std::filesystem::remove_all(atKill);
     try {
-        Ledger().requireEarningsOf(collected);
-    } catch (const std::runtime_error& loss) {
-        throw std::runtime_error("a kill on \"" + shown + "\" lost what it showed: " + loss.what());
+        Ledger().requireEarningsOf(left);
+    } catch (const std::runtime_error& difference) {
+        throw std::runtime_error("a kill on \"" + shown + "\" did not end as leaving it would: " + difference.what());
     }
 }
 

@@ -16,8 +16,8 @@ public:
     /// if a balance is below 0 or has fallen by anything but the whole price of something received. The second is how
     /// overspending shows, since a stored count stops at 0.
     void audit();
-    /// Throws std::runtime_error, naming the key, where this holds a smaller balance or fewer levels of a game than
-    /// `other`: what a result shows as earned.
+    /// Throws std::runtime_error, naming the key, where this holds another balance or another count of levels of a
+    /// game than `other`: what a result pays or has stored.
     void requireEarningsOf(const Ledger& other) const;
 
 private:
@@ -28,11 +28,12 @@ private:
     Values toys_;
     Values boards_;
     Values themes_;
-    int coinsWon_ = 0;  ///< Of the last deal, which pays them with its toys.
+    int coinsWon_ = 0;  ///< Of the last deal, which its overlay pays.
 };
 
-/// Kills the game and launches it again on the same store. Where the screen shows something as earned, throws
-/// std::runtime_error unless the store then holds as much as if the child had collected it first.
-void killKeepingEarnings(Player& player);
+/// Kills the game and launches it again on the same store. Where the screen shows a result, throws
+/// std::runtime_error unless the store then holds what it would if the child had left it instead: a kill before a
+/// button that pays is a way out that pays nothing, and loses nothing that a way out keeps.
+void killAsLeaving(Player& player);
 
 }  // namespace brisquel

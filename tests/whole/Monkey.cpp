@@ -79,7 +79,7 @@ void Monkey::lookAround() {
 }
 
 Monkey::Deed Monkey::anyDeed() {
-    // The phone kills the game now and then, and where the screen shows something earned a kill costs most.
+    // The phone kills the game now and then, and where the screen shows a result a kill could pay or lose most.
     if (grownup::showsEarnings(topPlace()) && below(40) == 0) return &Monkey::restart;
     static constexpr std::pair<int, Deed> kHabits[]{
         {450, &Monkey::tap},
@@ -197,9 +197,9 @@ void Monkey::changeVideoSupply() {
     if (below(4) == 0 && !player_.isVideoPlaying()) entry::rewardAdShowDone();
 }
 
-// A kill loses nothing that the screen has shown as earned: the store holds as much as if it had been collected.
+// A kill on a result is a way out of it: the store holds what leaving would have left, no more and no less.
 void Monkey::restart() {
-    killKeepingEarnings(player_);
+    killAsLeaving(player_);
     ledger_.audit();
 }
 

@@ -61,9 +61,9 @@ void perform(Player& player, const Act& act, int finger) {
         }
         case Act::Kind::Kill:
             try {
-                killKeepingEarnings(player);
-            } catch (const std::runtime_error& loss) {
-                ADD_FAILURE() << loss.what();
+                killAsLeaving(player);
+            } catch (const std::runtime_error& difference) {
+                ADD_FAILURE() << difference.what();
             }
             return;
         case Act::Kind::AfterVideo:

@@ -25,7 +25,7 @@ struct Act {
     /// `videoCoversGame` off, since a video covers the game.
     static Act videoEnds(bool watchedToEnd) { return {Kind::VideoEnds, {}, {}, watchedToEnd}; }
     /// The phone kills the game, which is launched again on the same store: the splash shows, then the menu. Where
-    /// the screen showed something earned, the store must hold as much as if the child had collected it.
+    /// the screen showed a result, the store must hold what leaving it would have left.
     static Act kill() { return {Kind::Kill}; }
     /// The video that the press asked for, watched to its end and reported, and then `then` in the very first frame
     /// back, before any frame passes. Waits for the video if the press has not asked for it yet.

@@ -7,6 +7,7 @@
 #include "tests/harness/Disk.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/PopItMoves.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/harness/StoreFiles.h"
 #include "tests/harness/TangramMoves.h"
 #include "tests/harness/TilePairMoves.h"
@@ -161,15 +162,42 @@ const Step kSteps[]{
      .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 9); },
      .take = water_moves::winLevel,
      .apart = {"gRateusCnt"}},
-    // Next only shows the coins that the result stored with its level.
-    {.name = "WaterLevelEndAndNext",
-     .reach = [](Player& player) { water_moves::launchToLevel(player, 0, 3); },
+    // The buttons that pay what a result offers.
+    {.name = "WaterNext",
+     .reach =
+         [](Player& player) {
+             water_moves::launchToLevel(player, 0, 3);
+             water_moves::winLevel(player);
+         },
      .take =
          [](Player& player) {
-             water_moves::winLevel(player);
-             water_moves::leaveOverlay(player);
+             player.tap("lc_next_btn.png");
+             player.wait(0.1);
+         }},
+    {.name = "TilePairNext",
+     .reach =
+         [](Player& player) {
+             tilepair::openLevel(player, 1);
+             tilepair::winLevel(player);
          },
-     .apart = {"gRateusCnt"}},
+     .take =
+         [](Player& player) {
+             tilepair::tapWhenReady(player, "com_btn_hn_1.png");
+             player.wait(0.1);
+         }},
+    {.name = "DealCollected",
+     .reach =
+         [](Player& player) {
+             Store::get().setBool("isDemo", true);
+             player.launchToMenu();
+             trade::open(player);
+             trade::makeDeal(player);
+         },
+     .take =
+         [](Player& player) {
+             player.tap("lose_tex.png");
+             player.wait(0.1);
+         }},
     {.name = "TilePairLevelEnd",
      .reach =
          [](Player& player) {
@@ -178,7 +206,7 @@ const Step kSteps[]{
          },
      .take = tilepair::winLevel,
      .apart = {"gStar", "gRateusCnt"}},
-    // The eighth level stores the chest's gems with the level's own.
+    // The eighth level stores the chest's plain prize with the level.
     {.name = "TilePairLevelEndWithChest",
      .reach =
          [](Player& player) {
@@ -325,6 +353,8 @@ struct LevelEnd {
     /// The counter of levels towards a chest, and the balance that the chest pays into, where the game has one.
     const char* chest = nullptr;
     const char* prize = nullptr;
+    /// What `leave` pays into that balance besides, as the result shows it.
+    std::function<int(const Player&)> leavingPays = [](const Player&) { return 0; };
 };
 
 void PrintTo(const LevelEnd& end, std::ostream* out) {
@@ -335,7 +365,11 @@ const LevelEnd kLevelEnds[]{
     {"Water", [](Player& player) { water_moves::launchToLevel(player, 0, 3); }, water_moves::winLevel,
      water_moves::leaveOverlay, "gWSPCrntLvl_0"},
     {"TilePair", [](Player& player) { tilepair::openLevel(player, 1); }, tilepair::winLevel, tilepair::leaveOverlay,
-     "gLZW5P", "gZW5PGBPer", "gGems"},
+     "gLZW5P", "gZW5PGBPer", "gGems",
+     // Next pays the level's gems, which are no part of the level's end.
+     [](const Player& player) {
+         return std::stoi(static_cast<const Label&>(*player.sprite("l_gems.png")->children().back()).text());
+     }},
     {"Tangram",
      [](Player& player) {
          player.launchToMenu();
@@ -366,9 +400,10 @@ TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
     wait(2);
     EXPECT_FALSE(shows("h_box_close.png")) << "a chest that the store does not have";
     disk.makeRoom();
+    const int paidOnLeaving = end.leavingPays(*this);
     end.leave(*this);
     EXPECT_EQ(store().getInt(end.progress), progress);
-    EXPECT_EQ(prize(), balance);
+    EXPECT_EQ(prize(), balance + paidOnLeaving) << "the chest's prize came with the refused level";
     EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
 
     end.win(*this);
@@ -382,6 +417,69 @@ TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(, RefusedLevelEndTest, testing::ValuesIn(kLevelEnds),
                          [](const auto& end) { return std::string(end.param.name); });
+
+/// A button that pays what a result offers, and the balance that it pays into.
+struct Collection {
+    const char* name;
+    std::function<void(Player&)> reach;
+    const char* button;
+    const char* balance;
+    const char* counter;
+    const char* flightSound;
+};
+
+void PrintTo(const Collection& collection, std::ostream* out) {
+    *out << collection.name;
+}
+
+const Collection kCollections[]{
+    {"WaterNext",
+     [](Player& player) {
+         water_moves::launchToLevel(player, 0, 3);
+         water_moves::winLevel(player);
+     },
+     "lc_next_btn.png", "gCoinWtrSort", "h_coin_btn.png", "coin go effect.mp3"},
+    {"TilePairNext",
+     [](Player& player) {
+         tilepair::openLevel(player, 1);
+         tilepair::winLevel(player);
+         player.waitUntil([&] { return player.shows("com_btn_hn_1.png"); });
+         player.wait(0.2);
+     },
+     "com_btn_hn_1.png", "gGems", "gems_btn.png", "collect.mp3"},
+    {"DealCollected",
+     [](Player& player) {
+         Store::get().setBool("isDemo", true);
+         player.launchToMenu();
+         trade::open(player);
+         trade::makeDeal(player);
+     },
+     "lose_tex.png", "gCoin", "coin_btn.png", "coin go effect.mp3"},
+};
+
+class RefusedCollectionTest : public GameTest, public testing::WithParamInterface<Collection> {
+protected:
+    Disk disk;
+};
+
+TEST_P(RefusedCollectionTest, IsToldOfFliesNothingAndTheGameGoesOn) {
+    const Collection& collection = GetParam();
+    collection.reach(*this);
+    const int balance = store().getInt(collection.balance);
+    const Node* result = Director::get().scene();
+    const int flights = timesHeard(collection.flightSound);
+    disk.fillAfter(0);
+    tap(collection.button);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    const auto isNextScreen = [&] { return Director::get().scene() != result && Director::get().input().isEnabled(); };
+    EXPECT_EQ(watchBalance(*this, collection.counter, collection.balance, {}, isNextScreen), std::nullopt);
+    EXPECT_EQ(store().getInt(collection.balance), balance);
+    EXPECT_EQ(timesHeard(collection.flightSound), flights) << "nothing flies to the counter";
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedCollectionTest, testing::ValuesIn(kCollections),
+                         [](const auto& collection) { return std::string(collection.param.name); });
 
 }  // namespace
 }  // namespace brisquel

@@ -4,6 +4,7 @@
 #include "Classes/Stored.h"
 #include "Classes/TilePairRules.h"
 #include "entry/Entry.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/harness/TilePairMoves.h"
 #include "tests/whole/Races.h"
 
@@ -39,18 +40,6 @@ int levelBefore = 0;
 int starsBefore = 0;
 int tilesBefore = 0;
 int firstPictureShown = 0;
-
-/// The number that a label among the children of `plate`, the top-most shown sprite of that picture, shows.
-std::optional<int> numberOn(const Player& player, const char* plate) {
-    if (!player.shows(plate)) return std::nullopt;
-    for (const auto& child : player.sprite(plate)->children()) {
-        const auto* label = dynamic_cast<const Label*>(child.get());
-        if (label && !label->text().empty() && std::isdigit(static_cast<unsigned char>(label->text()[0]))) {
-            return std::stoi(label->text());
-        }
-    }
-    return std::nullopt;
-}
 
 Sprite* selection(const Player& player) {
     const auto tiles = tilesLeft(player);
@@ -125,10 +114,12 @@ void note(Player& player) {
     lastTilePoint = kNowhere;
 }
 
-/// Whatever tile-pair screen is shown, its counters show what the store holds.
+/// Whatever tile-pair screen is shown, its counters show what the store holds, less the prize that a chest still
+/// holds shut: the store has it from the level that filled the chest, and the counter when it flies out.
 void countersAgree(Player& player, const Balances&) {
+    const int inChest = player.shows("h_box_close.png") ? kChestGems : 0;
     if (const auto gems = numberOn(player, kGemCounter)) {
-        EXPECT_EQ(*gems, stored::gems.get()) << "gems";
+        EXPECT_EQ(*gems, stored::gems.get() - inChest) << "gems";
     }
     const Places places = placesShown();
     if (places.front() != Tiles) return;
@@ -286,9 +277,15 @@ void skippedOnce(Player& player, const Balances&) {
     EXPECT_EQ(videosAskedFor(player), 1);
 }
 
-/// The overlay stored the level's gems with the level when it opened, so no way on or out pays them again.
+/// Home, the back key and a kill before Next pay nothing; the overlay stored the level when it opened.
 void paidNothing(Player&, const Balances& before) {
     EXPECT_EQ(gemsGained(before), 0);
+    EXPECT_EQ(stored::tileLevel.get(), levelBefore);
+}
+
+/// Next pays the level's gems once, at its tap, whatever comes after it, a kill included.
+void paidTheLevelsGems(Player&, const Balances& before) {
+    EXPECT_TRUE(gemsGained(before) >= 5 && gemsGained(before) <= 10) << "the level's gems, " << gemsGained(before);
     EXPECT_EQ(stored::tileLevel.get(), levelBefore);
 }
 
@@ -317,15 +314,11 @@ Expect tutorialTook(int tiles) {
 
 // After a kill: the store alone
 
-/// The last pair's level is counted with its gems, or neither is there.
-void levelWithItsGems(Player&, const Balances& before) {
+/// The last pair's level is counted once or not at all, and pays no gems: a kill before Next is a way out.
+void levelWithoutItsGems(Player&, const Balances& before) {
     const int counted = stored::tileLevel.get() - levelBefore;
     EXPECT_TRUE(counted == 0 || counted == 1) << counted;
-    if (counted == 1) {
-        EXPECT_TRUE(gemsGained(before) >= 5 && gemsGained(before) <= 10) << "the level's gems, " << gemsGained(before);
-    } else {
-        EXPECT_EQ(gemsGained(before), 0) << "gems without their level";
-    }
+    EXPECT_EQ(gemsGained(before), 0) << "gems without their Next";
 }
 
 /// No video was watched: it paid nothing, and moved no level on.
@@ -442,7 +435,7 @@ std::vector<Race> tilePairRaces() {
     const Places won{Tiles, TilesWon};
     const auto home = tapOf("home", kHome);
     const auto next = tapOf("next", kNext);
-    addRows(rows, "won", won, {{"next", Act::tap(kNext)}, 1.9, waitForOverlayButtons, paidNothing},
+    addRows(rows, "won", won, {{"next", Act::tap(kNext)}, 1.9, waitForOverlayButtons, paidTheLevelsGems},
             {next, home, back, away});
     addRows(rows, "won", won, {{"home", Act::tap(kHome)}, 0.4, waitForOverlayButtons, paidNothing},
             {home, next, back, away});
@@ -473,7 +466,8 @@ std::vector<Race> tilePairRaces() {
 
     // A kill, and the first frame back from a video
     const Named kill = killed();
-    races::addRows(rows, "board", board, {{{"last pair", tapTwin()}, 2.0, selectLastButOne, levelWithItsGems}}, {kill});
+    races::addRows(rows, "board", board, {{{"last pair", tapTwin()}, 2.0, selectLastButOne, levelWithoutItsGems}},
+                   {kill});
     races::addRows(rows, "gem offer", gemOffer, {{{"watch", Act::tap(kWatch)}, 0.5, waitForPopupButtons, noVideoPaid}},
                    {kill});
     races::addRows(rows, "time up", timeUp,
@@ -483,7 +477,7 @@ std::vector<Race> tilePairRaces() {
     races::addRows(rows, "failed", failed, {{{"skip", Act::tap(kSkip)}, 1.4, waitForPopupButtons, noVideoPaid}},
                    {kill});
     races::addRows(rows, "won", won,
-                   {{next, 1.9, waitForOverlayButtons, paidNothing},
+                   {{next, 1.9, waitForOverlayButtons, paidTheLevelsGems},
                     {home, 0.4, waitForOverlayButtons, paidNothing},
                     {back, 1.0, waitForOverlayButtons, paidNothing}},
                    {kill});

@@ -123,13 +123,13 @@ int coinsGained(const Balances& before) {
     return stored::coins.get() - before.at("gCoin");
 }
 
-/// The store gives the toys on the table up only with the deal, which pays its coins with them.
+/// The store gives the toys on the table up only with the deal; its coins wait for a collection on its overlay.
 void dealSwapsTheToysOnTheTable(Player&, const Balances& before) {
     Stock expected = shown().stock;
     --expected[kOfferedToy.id()];
     for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
     EXPECT_EQ(stock(), expected);
-    EXPECT_EQ(coinsGained(before), stored::coinsWon.get());
+    EXPECT_EQ(coinsGained(before), 0);
 }
 
 /// The toys on the table stayed in the store all along.
@@ -144,15 +144,15 @@ void eachAskBringsAToy(Player& player, const Balances&) {
     EXPECT_EQ(tradersToys(player).size(), shown().tradersToys.size() + answersPressed(player));
 }
 
-/// The coins that a deal made since the press has paid. The table is the first of its store, so a deal changes what
-/// "gCoinWon" holds.
-int coinsOfADeal() {
-    return stored::coinsWon.get() == shown().coinsWon ? 0 : stored::coinsWon.get();
+/// Whether a deal was made since the press. The table is the first of its store, so a deal changes what "gCoinWon"
+/// holds.
+bool isDealMade() {
+    return stored::coinsWon.get() != shown().coinsWon;
 }
 
 /// A player who leaves within the press buys nothing.
 void coinsBoughtTheToy(Player&, const Balances& before) {
-    const int spent = before.at("gCoin") + coinsOfADeal() - stored::coins.get();
+    const int spent = before.at("gCoin") - stored::coins.get();
     EXPECT_TRUE(spent == 0 || spent == toyPrice(kCoinToy)) << spent;
     EXPECT_GE(copiesOf(kCoinToy), shown().stock.at(kCoinToy.id()) + toyGet(kCoinToy) * spent / toyPrice(kCoinToy));
 }
@@ -174,14 +174,21 @@ void noVideoUnlocksTwice(Player& player, const Balances&) {
     EXPECT_LE(gained, videos * toyGet(kVideoToy));
 }
 
-// The deal has paid its coins before its overlay opens: what the overlay pays is a bonus at most.
+// The overlay pays the deal's coins by a collection alone: Collect, Claim without a video, or a watched video with
+// its bonus.
 
+/// The deal's coins and a bonus of 100 to 500.
 bool paidABonus(int gained) {
-    return gained >= 100 && gained <= 500;
+    const int won = stored::coinsWon.get();
+    return gained >= won + 100 && gained <= won + 500;
 }
 
-/// A watched video pays a bonus of 100 to 500; a claim overtaken by a way out or by Collect pays nothing, and no video
-/// starts that cannot pay.
+void collectPaysOnce(Player&, const Balances& before) {
+    EXPECT_EQ(coinsGained(before), stored::coinsWon.get());
+}
+
+/// A watched video pays the deal's coins and a bonus; a claim overtaken by a way out pays nothing, one overtaken by
+/// Collect pays the plain coins, and no video starts that cannot pay.
 void claimPaysWhatItShowed(Player& player, const Balances& before) {
     const int videos = videosAskedFor(player) - shown().videos;
     const int gained = coinsGained(before);
@@ -189,20 +196,33 @@ void claimPaysWhatItShowed(Player& player, const Balances& before) {
     if (videos == 1) {
         EXPECT_TRUE(paidABonus(gained)) << "a video watched to its end paid " << gained;
     } else {
-        EXPECT_EQ(gained, 0);
+        EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
     }
 }
 
-/// A slow host's video may also end too late, or after Collect has closed the choice; then it pays nothing.
+/// A slow host's video may also end too late, or after Collect has paid; then it pays nothing more.
 void slowClaimPaysOnce(Player& player, const Balances& before) {
     const int gained = coinsGained(before);
     EXPECT_LE(videosAskedFor(player) - shown().videos, 2);
-    EXPECT_TRUE(gained == 0 || paidABonus(gained)) << gained;
+    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get() || paidABonus(gained)) << gained;
 }
 
-/// Collect, Claim without a video and every way out pay nothing more, and start no video.
+/// With no video, Claim collects as plainly as Collect does.
+void claimWithoutAVideoPaysOnce(Player& player, const Balances& before) {
+    EXPECT_EQ(videosAskedFor(player), shown().videos);
+    collectPaysOnce(player, before);
+}
+
+/// The ways out pay nothing, and start no video.
 void paysNothing(Player& player, const Balances& before) {
     EXPECT_EQ(coinsGained(before), 0);
+    EXPECT_EQ(videosAskedFor(player), shown().videos);
+}
+
+/// Leaving by the mini-game pays nothing, unless Collect was pressed before it had left.
+void paysNothingOrTheCollection(Player& player, const Balances& before) {
+    const int gained = coinsGained(before);
+    EXPECT_TRUE(gained == 0 || gained == stored::coinsWon.get()) << gained;
     EXPECT_EQ(videosAskedFor(player), shown().videos);
 }
 
@@ -285,15 +305,14 @@ std::function<void(Player&)> fromTheUntouchedStock(std::function<void(Player&)> 
     };
 }
 
-/// After a kill the stock is `found`, or what a deal made of it with its coins; the only coins spent bought the toy
-/// for coins, with its copies. No video was watched, so none unlocked a toy.
-void keptThroughAKill(const Stock& found, const Balances& before) {
+/// After a kill the stock is `found`, or what a deal made of it, which paid no coins; the only coins spent bought the
+/// toy for coins, with its copies, and only `paid` came in. No video was watched, so none unlocked a toy.
+void keptThroughAKill(const Stock& found, const Balances& before, int paid = 0) {
     Stock expected = found;
-    int coins = coinsGained(before);
-    if (coinsOfADeal() > 0) {
+    int coins = coinsGained(before) - paid;
+    if (isDealMade()) {
         --expected[kOfferedToy.id()];
         for (const Toy toy : shown().tradersToys) ++expected[toy.id()];
-        coins -= coinsOfADeal();
     }
     if (coins == -toyPrice(kCoinToy)) {
         expected[kCoinToy.id()] += toyGet(kCoinToy);
@@ -308,17 +327,21 @@ void tableKeptThroughAKill(Player&, const Balances& before) {
     keptThroughAKill(untouchedStock(), before);
 }
 
-/// The overlay's trade was decided before the press.
+/// The overlay's trade was decided before the press, and a kill before a collection is a way out that pays nothing.
 void overlayKeptThroughAKill(Player&, const Balances& before) {
     keptThroughAKill(shown().stock, before);
+}
+
+/// Collect paid at its tap, before the kill.
+void collectionKeptThroughAKill(Player&, const Balances& before) {
+    keptThroughAKill(shown().stock, before, stored::coinsWon.get());
 }
 
 /// The video watched to its end unlocks the toy once, whatever the first frame back brought; a deal there may bring
 /// copies of it from the trader.
 void theVideoUnlockedTheToy(Player& player, const Balances&) {
     EXPECT_EQ(videosAskedFor(player) - shown().videos, 1);
-    const int fromTheTrader =
-        coinsOfADeal() > 0 ? static_cast<int>(std::ranges::count(shown().tradersToys, kVideoToy)) : 0;
+    const int fromTheTrader = isDealMade() ? static_cast<int>(std::ranges::count(shown().tradersToys, kVideoToy)) : 0;
     EXPECT_EQ(copiesOf(kVideoToy), shown().stock.at(kVideoToy.id()) + toyGet(kVideoToy) + fromTheTrader);
 }
 
@@ -349,7 +372,7 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
     const Named collect{"collect", Act::tap(kCollect)};
     const Named claim{"claim", Act::tap(kClaim)};
     addRows(rows, "deal", {Place::Trade, Deal},
-            {{collect, 2.4, waitForButtons, overlayKeptThroughAKill},
+            {{collect, 2.4, waitForButtons, collectionKeptThroughAKill},
              {claim, 0.4, waitForButtons, overlayKeptThroughAKill}},
             {killed()});
 
@@ -384,14 +407,15 @@ void addOverlayRaces(std::vector<Race>& rows) {
     // Collect's coins fly for 2 s before the next trade.
     addRaces(rows, "deal", {Place::Trade, Deal},
              {
-                 {collect, 2.4, waitForButtons, paysNothing},
+                 {collect, 2.4, waitForButtons, collectPaysOnce},
                  {claim, 0.4, waitForButtons, claimPaysWhatItShowed},
                  {popIt, 1.0, waitForButtons, paysNothing},
-                 {miniGame, 1.0, waitForButtons, paysNothing},
+                 {miniGame, 1.0, waitForButtons, paysNothingOrTheCollection},
                  {back, 0.2, waitForButtons, paysNothing},
              },
              buttons);
-    addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, paysNothing}}, buttons);
+    addRaces(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, claimWithoutAVideoPaysOnce}},
+             buttons);
 
     // A slow host's video leaves the overlay in front, so the player can go on tapping while it is on its way.
     addRows(rows, "deal, slow host", {Place::Trade, Deal}, {{claim, 5.0, slowHost, slowClaimPaysOnce}},

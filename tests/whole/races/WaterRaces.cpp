@@ -48,7 +48,6 @@ struct Seen {
     int videos = 0;
     int themes = 0;
     int levels = 0;
-    int plate = -1;  ///< The water coins that the result's plate showed, before its own had landed.
     bool sound = false;
 };
 
@@ -107,15 +106,6 @@ int shownUndos(const Player& player) {
         if (const auto* label = dynamic_cast<const Label*>(child.get())) {
             return label->scale().x > 0 ? std::stoi(label->text()) : 0;
         }
-    }
-    return -1;
-}
-
-/// The count on the result's coin plate, or -1 with no result open.
-int plateCount(const Player& player) {
-    if (!player.find<LCWtrSort>()) return -1;
-    for (const auto& child : player.sprite("h_coin_btn.png")->children()) {
-        if (const auto* label = dynamic_cast<const Label*>(child.get())) return std::stoi(label->text());
     }
     return -1;
 }
@@ -249,19 +239,17 @@ void liftWinningSource(Player& player, Seen& seen) {
     tapTube(player, lastPour.from);
 }
 
-/// Exactly one of them ends the level, with what it pays: the winning pour, whenever the skip came, with its result
-/// and the result's coins; a skip without it with the next board, and no coins.
+/// Exactly one of them ends the level: the winning pour, whenever the skip came, with its result; a skip without it
+/// with the next board. Neither pays coins: the result pays them by its Next alone.
 Promise endedOnce(std::string press) {
     return [press](Player& player, const Seen& seen, const Balances& before) {
         EXPECT_EQ(levelsDone(), seen.levels + 1) << "the level counts once";
         const bool isPoured = press == "winning pour" || seen.overlap == "winning pour";
         ASSERT_EQ(player.find<LCWtrSort>() != nullptr, isPoured) << "the result shows when the level is won";
+        EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "no coins before the result's Next";
         if (isPoured) {
-            const int paid = coins() - before.at("gCoinWtrSort");
-            EXPECT_TRUE(paid >= 7 && paid <= 15) << "the result's coins are kept, and were " << paid;
             EXPECT_TRUE(isSameBoard(player, seen)) << "the result lies on the board that it won";
         } else {
-            EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "a skip pays no coins";
             EXPECT_FALSE(isSameBoard(player, seen)) << "the skipped board stays";
         }
     };
@@ -373,19 +361,25 @@ const std::vector<Button>& settingsButtons() {
 
 // The level's result
 
-/// The result stored its coins with its level when it opened: whichever way it is left, they are kept, once.
-void resultKept(Player& player, const Seen& seen, const Balances& before) {
-    const int paid = coins() - seen.plate;
-    EXPECT_TRUE(paid >= 7 && paid <= 15) << "the level's coins are kept once, and were " << paid;
-    EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "nothing pays them again";
+/// Next pays the level's coins once, at its tap, whatever comes after it, a kill included.
+void nextPaid(Player& player, const Seen& seen, const Balances& before) {
+    const int paid = coins() - before.at("gCoinWtrSort");
+    EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
     EXPECT_EQ(levelsDone(), seen.levels) << "the level was counted when the result opened";
+    EXPECT_FALSE(isSameBoard(player, seen));
+}
+
+/// The back key leaves for a new board and pays nothing, as does a kill before Next.
+void backPaysNothing(Player& player, const Seen& seen, const Balances& before) {
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort"));
+    EXPECT_EQ(levelsDone(), seen.levels);
     EXPECT_FALSE(isSameBoard(player, seen));
 }
 
 const std::vector<Button>& resultButtons() {
     static const std::vector<Button> all{
-        {"next", Act::tap(kNext), 1.7, {}, resultKept},
-        {"back", Act::back(), 0.2, {}, resultKept},
+        {"next", Act::tap(kNext), 1.7, {}, nextPaid},
+        {"back", Act::back(), 0.2, {}, backPaysNothing},
     };
     return all;
 }
@@ -493,7 +487,6 @@ Fit fitted(const std::vector<Button>& buttons) {
             seen->videos = videosAskedFor(player);
             seen->themes = themesOwned();
             seen->levels = levelsDone();
-            seen->plate = plateCount(player);
             seen->sound = stored::sound.get();
         };
         const auto expect = [seen, promise = press.promise](Player& player, const Balances& before) {
@@ -524,16 +517,12 @@ void addAgainst(std::vector<Race>& rows, const std::string& screen, const Places
 
 // A kill, and the first frame back from a video
 
-/// The level that the winning pour or the skip may have ended is counted with its coins, or neither is there.
-void endedWithItsCoinsOrNot(Player&, const Seen& seen, const Balances& before) {
+/// The level that the winning pour or the skip may have ended is counted once, and pays no coins: a kill before the
+/// result's Next is a way out of it.
+void endedWithoutCoins(Player&, const Seen& seen, const Balances& before) {
     const int counted = levelsDone() - seen.levels;
-    const int paid = coins() - before.at("gCoinWtrSort");
     EXPECT_TRUE(counted == 0 || counted == 1) << counted;
-    if (counted == 1) {
-        EXPECT_TRUE(paid >= 7 && paid <= 15) << "the won level's coins are kept with it, and were " << paid;
-    } else {
-        EXPECT_EQ(paid, 0) << "coins without their level";
-    }
+    EXPECT_EQ(coins(), before.at("gCoinWtrSort")) << "coins without their Next";
 }
 
 /// No video was watched: no level skipped.
@@ -561,8 +550,8 @@ const std::vector<Button>& killedButtons() {
 
 const std::vector<Button>& killedWinningButtons() {
     static const std::vector<Button> all{
-        {"winning pour", kWinningTarget, 5.2, liftWinningSource, endedWithItsCoinsOrNot},
-        {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedWithItsCoinsOrNot},
+        {"winning pour", kWinningTarget, 5.2, liftWinningSource, endedWithoutCoins},
+        {"skip", Act::tap(kSkip), 0.4, liftWinningSource, endedWithoutCoins},
     };
     return all;
 }
