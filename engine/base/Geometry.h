@@ -25,6 +25,8 @@ struct Vec2 {
 
 /// An upright rectangle. Its edges belong to it.
 struct Rect {
+    constexpr bool operator==(const Rect&) const = default;
+
     constexpr float left() const { return origin.x; }
     constexpr float right() const { return origin.x + size.x; }
     constexpr float bottom() const { return origin.y; }

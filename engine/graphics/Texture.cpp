@@ -260,8 +260,11 @@ std::size_t Texture::bytesInUse() {
     return totalBytes;
 }
 
-void Texture::loadAhead(float screenPixelsPerUnit) {
+void Texture::showAt(float screenPixelsPerUnit) {
     wantedDetail = screenPixelsPerUnit <= kCoarseScreen ? Detail::Half : Detail::Full;
+}
+
+void Texture::loadAhead() {
     makeRoom();
     Texture* ready = nullptr;
     for (const auto& [picture, texture] : loadedPictures()) {
@@ -280,10 +283,10 @@ void Texture::loadAhead(float screenPixelsPerUnit) {
         }
     }
     if (!ready) return;
-    if (ready->waiting_) {
-    } else if (ready->isLayered()) {
+    // One that waits for GL has its pixels already; one that was decoding has them now.
+    if (!ready->waiting_ && ready->isLayered()) {
         ready->takeDecodedPlaces();
-    } else {
+    } else if (!ready->waiting_) {
         ready->prepareLevels(ready->takePixels());
     }
     if (ready->uploadSome(kBytesPerFrame)) ready->restamp();
@@ -430,10 +433,14 @@ int Texture::levelsLacking() const {
     return levels_.empty() ? 0 : std::max(levelCount() - static_cast<int>(levels_.size()), 0);
 }
 
+void Texture::makePixels() {
+    // A sheet's layers are drawn only once they have their pixels.
+    if (!sheet_ && !isLayered() && lacksPixels()) upload();
+}
+
 unsigned Texture::bind(std::optional<int> onlyLevel) {
     if (sheet_) return sheet_->bind(onlyLevel);
-    // A sheet's layers are drawn only once they have their pixels.
-    if (!isLayered() && lacksPixels()) upload();
+    makePixels();
     wasDrawn_ = true;
     const GLenum target = targetOf(*this);
     glBindTexture(target, name_);

@@ -32,10 +32,12 @@ public:
     static void freeUnused();
     /// The graphics memory that all textures take now.
     static std::size_t bytesInUse();
-    /// For each frame that is drawn, at so many pixels of the screen to a design unit: has other threads decode the
-    /// large pictures that something holds, in the detail that shows, and hands GL a share of one that is ready, so
-    /// that no frame waits long for it.
-    static void loadAhead(float screenPixelsPerUnit);
+    /// Before each frame is drawn: it shows so many pixels of the screen to a design unit, which sets the detail in
+    /// which pictures are made.
+    static void showAt(float screenPixelsPerUnit);
+    /// For each frame that is drawn: has other threads decode the large pictures that something holds, in the detail
+    /// that shows, and hands GL a share of one that is ready, so that no frame waits long for it.
+    static void loadAhead();
     /// Whether that has pictures under way.
     static bool isLoadingAhead();
 
@@ -71,6 +73,9 @@ public:
     Rect shareOfFile(int layer) const;
     /// Changes whenever what the texture would draw may have: a new texture, new pixels, or a drawing into it.
     std::uint64_t stamp() const { return stamp_; }
+    /// Hands GL the pixels that it lacks now, as a first drawing would, so that its inked share is known; a sheet's
+    /// layers come only as they are loaded ahead.
+    void makePixels();
     /// Makes this the texture that GL draws with, and returns its GL name. With a mipmap, GL draws from that alone,
     /// or the coarsest that the texture has if its pixels are fewer than its picture's; without, from those chosen.
     unsigned bind(std::optional<int> onlyLevel = std::nullopt);

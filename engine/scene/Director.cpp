@@ -84,6 +84,7 @@ void Director::render(RenderTarget* target) {
     const Rect viewport = view_->viewport();
     const PixelSize size = target ? target->texture().pixels()
                                   : PixelSize{static_cast<int>(viewport.size.x), static_cast<int>(viewport.size.y)};
+    Texture::showAt(size.width / area.size.x);
     if (outgoing_) {
         if (!fadeTarget_ || fadeTarget_->texture().pixels() != size) fadeTarget_ = std::make_unique<RenderTarget>(size);
         renderer_.beginTarget(*fadeTarget_, area, 1);
@@ -102,7 +103,7 @@ void Director::render(RenderTarget* target) {
         const auto opacity = static_cast<std::uint8_t>(255 * (1 - fadeElapsed_ / fadeDuration_));
         renderer_.add(fadeTarget_->texture(), {}, {.area = area, .source = kBottomRowFirst, .opacity = opacity});
     }
-    Texture::loadAhead(size.width / area.size.x);
+    Texture::loadAhead();
 }
 
 Image Director::snapshot() {

@@ -99,14 +99,14 @@ TEST_P(KeptFrameTest, AFrameThatChangesInAFewPlacesIsDrawnThereAloneToThePixelsO
         int frames = 0;
         for (; drawsWindow(); ++frames) {
             ASSERT_LT(frames, 3) << change.what;
-            const std::vector<std::array<int, 4>> boxes = renderer.redrawn();
+            const std::vector<Rect> boxes = renderer.redrawn();
             const int drawCalls = renderer.drawCalls();
             const Image drawnThere = renderer.shownPixels();
             renderer.forgetShown();
             drawsWindow();
             const Image whole = renderer.shownPixels();
             ASSERT_EQ(renderer.redrawn().size(), 1);
-            const auto [x, y, width, height] = renderer.redrawn().front();
+            const auto [width, height] = renderer.redrawn().front().size;
             EXPECT_TRUE(drawnThere.bytes == whole.bytes) << change.what;
             if (!change.isSmall) {
                 EXPECT_EQ(boxes, renderer.redrawn()) << change.what;
@@ -115,10 +115,10 @@ TEST_P(KeptFrameTest, AFrameThatChangesInAFewPlacesIsDrawnThereAloneToThePixelsO
             // What stays as it was is not drawn again.
             const Vec2 farPixel{far.x * width / director.designSize().x, far.y * height / director.designSize().y};
             double area = 0;
-            for (const auto& [left, bottom, across, up] : boxes) {
-                area += across * up;
-                EXPECT_FALSE(left <= farPixel.x && farPixel.x < left + across && bottom <= farPixel.y &&
-                             farPixel.y < bottom + up)
+            for (const Rect& box : boxes) {
+                area += box.size.x * box.size.y;
+                EXPECT_FALSE(box.left() <= farPixel.x && farPixel.x < box.right() && box.bottom() <= farPixel.y &&
+                             farPixel.y < box.top())
                     << change.what;
             }
             EXPECT_GT(area, 0) << change.what;

@@ -97,13 +97,13 @@ BoardFrame timeBoard(benchmark::State& state, PixelSize size) {
     RenderTarget target(size);
     Renderer& renderer = Director::get().renderer();
     drawUntilLoaded(target);
-    BoardFrame frame{.cover = screensCovered(renderer.lastDrawn()), .drawCalls = renderer.drawCalls()};
-    SdlFrame sdlFiles(size, renderer.lastDrawn(), SdlFrame::Pictures::Files);
-    SdlFrame sdlAtlas(size, renderer.lastDrawn(), SdlFrame::Pictures::Atlas);
+    BoardFrame frame{.cover = screensCovered(renderer.lastFrame()), .drawCalls = renderer.drawCalls()};
+    SdlFrame sdlFiles(size, renderer.lastFrame(), SdlFrame::Pictures::Files);
+    SdlFrame sdlAtlas(size, renderer.lastFrame(), SdlFrame::Pictures::Atlas);
 
     const auto drawBackground = backgroundAlone(player, target);
     drawBackground();
-    frame.backgroundCover = screensCovered(renderer.lastDrawn());
+    frame.backgroundCover = screensCovered(renderer.lastFrame());
     const auto clear = [&] {
         renderer.beginTarget(target, {{}, kDesignSize}, 1);
         renderer.flush();

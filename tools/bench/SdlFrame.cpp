@@ -110,7 +110,7 @@ struct SdlFrame::Piece {
     int y = 0;
 };
 
-SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches, Pictures pictures)
+SdlFrame::SdlFrame(PixelSize size, const Frame& frame, Pictures pictures)
     : ourWindow_(SDL_GL_GetCurrentWindow()), ourContext_(SDL_GL_GetCurrentContext()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -133,7 +133,9 @@ SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batc
         Vec2 texel;
     };
     std::vector<OnPiece> onPieces;
-    for (const auto& [texture, vertices] : batches) {
+    for (const Batch& batch : frame.batches) {
+        if (!batch.texture) continue;
+        const Texture* texture = batch.texture;
         const bool hasFile = !texture->picture().empty();
         const bool isInAtlas = hasFile && pictures == Pictures::Atlas;
         SDL_Texture* drawn = hasFile && !isInAtlas ? textureOf(texture->files(), detailOf(*texture)) : nullptr;
@@ -143,7 +145,7 @@ SdlFrame::SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batc
             isInAtlasRun_.push_back(isInAtlas);
         }
         Run& run = runs_.back();
-        for (const Renderer::Vertex& vertex : vertices) {
+        for (const Vertex& vertex : frame.verticesOf(batch)) {
             // A picture of a sheet comes from its place in the sheet's file.
             const Rect place = texture->shareOfFile(static_cast<int>(vertex.layer));
             if (isInAtlas) {
@@ -262,10 +264,11 @@ void SdlFrame::restoreOurContext() {
     SDL_GL_MakeCurrent(ourWindow_, ourContext_);
 }
 
-double screensCovered(const std::vector<Renderer::DrawnBatch>& batches) {
+double screensCovered(const Frame& frame) {
     constexpr double kScreenArea = 4;
     double area = 0;
-    for (const auto& [texture, vertices] : batches) {
+    for (const Batch& batch : frame.batches) {
+        const std::span<const Vertex> vertices = frame.verticesOf(batch);
         for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
             area +=
                 areaOnScreen({vertices[first].position, vertices[first + 1].position, vertices[first + 2].position});

@@ -24,7 +24,7 @@ public:
         Atlas,  ///< One texture that holds the pictures drawn, and none that are not, which SDL draws in one batch.
     };
 
-    SdlFrame(PixelSize size, const std::vector<Renderer::DrawnBatch>& batches, Pictures pictures);
+    SdlFrame(PixelSize size, const Frame& frame, Pictures pictures);
     SdlFrame(const SdlFrame&) = delete;
     SdlFrame& operator=(const SdlFrame&) = delete;
     ~SdlFrame();
@@ -51,6 +51,6 @@ private:
 };
 
 /// The share of a screen that the triangles cover, after cutting them to the screen: what the rasteriser fills.
-double screensCovered(const std::vector<Renderer::DrawnBatch>& batches);
+double screensCovered(const Frame& frame);
 
 }  // namespace brisquel::bench
