@@ -185,4 +185,20 @@ void Image::save(const std::string& path) const {
     throw std::runtime_error("cannot write " + path + ": " + (errno != 0 ? std::strerror(errno) : SDL_GetError()));
 }
 
+// A software driver is many times slower at making these, and would make them on the engine's thread.
+std::vector<Image> mipmapsOf(Image image) {
+    std::vector<Image> levels;
+    levels.push_back(image.bytes.empty() ? Image{{1, 1}, {0, 0, 0, 0}} : std::move(image));
+    while (levels.back().size != PixelSize{1, 1}) levels.push_back(levels.back().halved());
+    return levels;
+}
+
+std::vector<PixelSize> mipmapSizes(PixelSize size) {
+    std::vector<PixelSize> levels{size};
+    while (levels.back() != PixelSize{1, 1}) {
+        levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1)});
+    }
+    return levels;
+}
+
 }  // namespace engine

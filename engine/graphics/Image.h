@@ -40,4 +40,9 @@ struct Image {
     bool isOpaque = false;       ///< Whether every pixel is, as far as that is known.
 };
 
+/// The mipmaps of an image, finest first, down to one pixel; an empty image gives one transparent pixel.
+std::vector<Image> mipmapsOf(Image image);
+/// The sizes of the mipmaps that `mipmapsOf` makes of an image of `size`.
+std::vector<PixelSize> mipmapSizes(PixelSize size);
+
 }  // namespace engine
