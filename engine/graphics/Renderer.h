@@ -22,11 +22,11 @@ struct Quad {
     std::uint8_t opacity = 255;
 };
 
-/// Queues quads and commands, and hands them to GL in as few draw calls as their order allows. A frame for the window
-/// that would draw just what the last one drew is not drawn again, and one that differs from it in a few places is
-/// drawn only there, over the last, which gives the pixels that a whole frame would. So the last frame is kept: by the
-/// window, if it holds its pixels from one present to the next, or else in a picture of the renderer's own, which is
-/// copied to the window.
+/// Queues quads and commands into a frame, and hands them to GL in as few draw calls as their order allows. A frame for
+/// the window that would draw just what the last one drew is not drawn again, and one that differs from it in a few
+/// places is drawn only there (`changedBoxes`), over the last, which gives the pixels that a whole frame would. So the
+/// last frame is kept: by the window, if it holds its pixels from one present to the next, or else in a picture of the
+/// renderer's own, which is copied to the window.
 class Renderer {
 public:
     /// Clears the window to black and from now on shows `area` of the design space in `viewport` of its pixels.

@@ -17,14 +17,14 @@ namespace engine {
 /// frame is decided here alone.
 class Sheet {
 public:
-    /// The sheet of the assets' index that holds `picture`, and the picture's place on it; none if no sheet does.
-    /// Sheets are shared: `makeSheet` makes one, and only if the cache has none of that name.
+    /// A picture's sheet, by name, and its place there.
     struct Found {
         std::string sheet;
         int place = 0;
     };
+    /// The sheet of the assets' index that holds `picture`, and the picture's place on it; none if no sheet does.
     static std::optional<Found> find(const std::string& picture);
-    /// A sheet of the index, with nothing loaded.
+    /// A sheet of the index, with nothing loaded; one to a name, which the texture cache keeps.
     explicit Sheet(const std::string& name);
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
