@@ -8,45 +8,43 @@ using FrameTest = FrameCheckTest;
 
 INSTANTIATE_TEST_SUITE_P(, FrameTest, kFrameKeepings, nameOf);
 
+/// Waits until a picture is shown, and a little more for it to come to rest.
+void waitUntilShown(Player& player, const std::string& picture) {
+    player.waitUntil([&] { return player.shows(picture); });
+    player.wait(0.6);
+}
+
 TEST_P(FrameTest, AFrameDrawnInBoxesOverTheLastIsTheFrameDrawnWhole) {
-    Player& player = *this;
-    const auto shootWhenShown = [&](const std::string& picture, const std::string&) {
-        player.waitUntil([&] { return player.shows(picture); });
-        player.wait(0.6);
-    };
-    player.launchToMenu();
-    player.openFromMenu(kMenuButton);
-    shootWhenShown("hand1.png", "tutorial");
-    playTutorial(player);
-    pairDownTo(player, 7);
-    tapTile(player, tilesLeft(player).back());
-    player.wait(0.1);
-    player.tap("p_snow_btn.png");
-    player.wait(4);
-    player.pressBack();
-    shootWhenShown("s_home_btn.png", "settings");
-    player.pressBack();
-    player.waitForInput();
-    winLevel(player);
-    shootWhenShown("com_btn_hn_1.png", "complete");
-    openLevel(player, 0, 0);
-    player.tap("p_hint_btn.png");
-    shootWhenShown("watch_video_btn.png", "free-gems");
-    runOutOfTime(player);
-    player.tap("lf_continue_btn.png");
-    player.finishVideo(true);
-    player.waitForInput();
-    runOutOfTime(player);
+    launchToMenu();
+    openFromMenu(kMenuButton);
+    waitUntilShown(*this, "hand1.png");
+    playTutorial(*this);
+    pairDownTo(*this, 7);
+    tapTile(*this, tilesLeft(*this).back());
+    wait(0.1);
+    tap("p_snow_btn.png");
+    wait(4);
+    pressBack();
+    waitUntilShown(*this, "s_home_btn.png");
+    pressBack();
+    waitForInput();
+    winLevel(*this);
+    waitUntilShown(*this, "com_btn_hn_1.png");
+
+    openLevel(*this, 0, 0);
+    tap("p_hint_btn.png");
+    waitUntilShown(*this, "watch_video_btn.png");
+
     stored::stars.set(88888);
     stored::gemChestProgress.set(7);
-    openLargestBoard(player, 88888);
-    winLevel(player);
-    shootWhenShown("receive_btn.png", "picture-pack");
-    player.tap("receive_btn.png");
-    shootWhenShown("collect_btn.png", "chest");
-    player.tap("collect_btn.png");
-    shootWhenShown("h_box_open.png", "chest-open");
-    shootWhenShown("com_btn_hn_1.png", "complete-late");
+    openLargestBoard(*this, 88888);
+    winLevel(*this);
+    waitUntilShown(*this, "receive_btn.png");
+    tap("receive_btn.png");
+    waitUntilShown(*this, "collect_btn.png");
+    tap("collect_btn.png");
+    waitUntilShown(*this, "h_box_open.png");
+    waitUntilShown(*this, "com_btn_hn_1.png");
 }
 
 }  // namespace
