@@ -48,7 +48,11 @@ void WaterPurse::posCheck(const Rect& box) {
 void WaterPurse::earn(int amount, Vec2 source) {
     // A refused payment is told, and no coins fly for it.
     if (!stored::together([amount] { stored::waterCoins.add(amount); })) return;
-    coins_.fly(source, plate_->position() - Vec2(50, 0), [this] { refresh(); });
+    stillToLand_ += amount;
+    coins_.fly(source, plate_->position() - Vec2(50, 0), [this, amount] {
+        stillToLand_ -= amount;
+        refresh();
+    });
 }
 
 bool WaterPurse::spend(int amount, const std::function<void()>& bought) {
@@ -61,7 +65,7 @@ bool WaterPurse::spend(int amount, const std::function<void()>& bought) {
 }
 
 void WaterPurse::refresh() {
-    label_->setText(std::to_string(stored::waterCoins.get()));
+    label_->setText(std::to_string(stored::waterCoins.get() - stillToLand_));
     label_->setScale(std::min(1.0f, kRoomForDigits / label_->width()));
 }
 

@@ -56,7 +56,7 @@ public:
     void addPlate(Node* layer);
     /// Adds the coins, unseen, and draws the spots within `box` that they burst to.
     void posCheck(const Rect& box);
-    /// Changes the stored balance at once. The plate shows it when the coins that burst from `source` have landed.
+    /// Changes the stored balance at once. The plate shows the coins when those that burst from `source` have landed.
     void earn(int amount, Vec2 source);
     /// Takes `amount` in the same step as the writes of `bought`. Returns false, and shows no change, if the store
     /// refused them.
@@ -68,6 +68,7 @@ private:
     Sprite* plate_ = nullptr;
     Label* label_ = nullptr;
     CoinFlight coins_;
+    int stillToLand_ = 0;  ///< Coins that the store holds and that have yet to land on the plate.
 };
 
 }  // namespace brisquel

@@ -1,6 +1,7 @@
 #include "Classes/MainScreen.h"
 #include "Classes/Setting.h"
 #include "Classes/ThemeWtrSort.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/water/WaterTest.h"
 
 namespace brisquel {
@@ -85,6 +86,37 @@ TEST_F(ThemeTest, AVideoPaysForTheLastTheme) {
     EXPECT_EQ(flgWtr, 8);
     EXPECT_TRUE(showsText("149"));
     EXPECT_EQ(sprite(kRandom)->opacity(), 150);
+}
+
+// The plate shows the coins of a video once they have landed on it, whatever else it shows meanwhile: a theme paid
+// for while they fly, or the landing of an earlier video's coins.
+TEST_F(ThemeTest, ThePlateShowsEachVideosCoinsOnlyOnceTheyHaveLanded) {
+    own({1, 2, 3, 4, 5, 6, 7});
+    store().setInt("gCoinWtrSort", 150);
+    openThemeChooser(*this);
+    const auto watchUntil = [this](const std::vector<Flight>& flights, const std::function<bool()>& isDone) {
+        EXPECT_EQ(watchBalance(*this, "h_coin_btn.png", "gCoinWtrSort", flights, isDone), std::nullopt);
+    };
+    const auto watchVideo = [this] {
+        tap(kVideo);
+        finishVideo(true);
+        return Flight{150, now() - kFrame + 1.4};
+    };
+
+    tap(kRandom);
+    wait(0.1);
+    const Flight first = watchVideo();
+    watchUntil({first}, [&] { return now() > first.landsAt + 0.5; });
+    ASSERT_EQ(lockedThemes(), 0) << "the draw was paid while the coins flew";
+    EXPECT_EQ(coins(), 150);
+
+    const Sprite* video = sprite(kVideo);
+    const Flight second = watchVideo();
+    watchUntil({second}, [video] { return video->isIdle(); });
+    const Flight third = watchVideo();
+    watchUntil({second, third}, [&] { return now() > third.landsAt + 0.5; });
+    EXPECT_EQ(coins(), 450);
+    EXPECT_TRUE(showsText("450"));
 }
 
 TEST_F(ThemeTest, ADrawIsPaidOnceAndNotAtAllIfTheChooserClosesFirst) {
