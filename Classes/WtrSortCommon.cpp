@@ -1,5 +1,7 @@
 #include "Classes/WtrSortCommon.h"
 
+#include <algorithm>
+
 #include "Classes/RewardedVideo.h"
 
 namespace brisquel {
@@ -65,7 +67,8 @@ bool WaterPurse::spend(int amount, const std::function<void()>& bought) {
 }
 
 void WaterPurse::refresh() {
-    label_->setText(std::to_string(stored::waterCoins.get() - stillToLand_));
+    // A draw may have spent coins that are still on their way.
+    label_->setText(std::to_string(std::max(0, stored::waterCoins.get() - stillToLand_)));
     label_->setScale(std::min(1.0f, kRoomForDigits / label_->width()));
 }
 

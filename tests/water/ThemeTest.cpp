@@ -119,6 +119,22 @@ TEST_F(ThemeTest, ThePlateShowsEachVideosCoinsOnlyOnceTheyHaveLanded) {
     EXPECT_TRUE(showsText("450"));
 }
 
+// A draw may spend coins that are still on their way to the plate, which then shows none.
+TEST_F(ThemeTest, ThePlateShowsNoLessThanNothingWhenADrawSpendsCoinsStillOnTheirWay) {
+    own({1, 2, 3, 4, 5, 6, 7});
+    openThemeChooser(*this);
+    tap(kVideo);
+    wait(0.1);
+    tap(kRandom);
+    finishVideo(true);
+    for (const double end = now() + 3; now() < end; waitFrames(1)) {
+        ASSERT_GE(numberOn(*this, "h_coin_btn.png"), 0) << "at " << now();
+    }
+    EXPECT_EQ(lockedThemes(), 0);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(numberOn(*this, "h_coin_btn.png"), 0);
+}
+
 TEST_F(ThemeTest, ADrawIsPaidOnceAndNotAtAllIfTheChooserClosesFirst) {
     store().setInt("gCoinWtrSort", 200);
     openThemeChooser(*this);
