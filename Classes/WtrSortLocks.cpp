@@ -50,9 +50,11 @@ void WtrSort::funHintPopup() {
     closeItem = enter(hintPopup.addButton("close_button.png", {670, 820}, [this] { cancleBtnClicked(); }), popIn(0.2f));
 }
 
+// The tube's last video, watched to its end after its wait, may have opened it while the offer was up or closing.
 void WtrSort::ResumeBtnClicked() {
-    closeHintPopup(unlockNowItem,
-                   playVideoFor(this, lockOn(lockedTube), [this, tube = lockedTube] { getReward(tube); }));
+    closeHintPopup(unlockNowItem, call([this, tube = lockedTube] {
+                       if (Sprite* lock = lockOn(tube)) askForVideo(this, lock, [this, tube] { getReward(tube); });
+                   }));
 }
 
 void WtrSort::cancleBtnClicked() {

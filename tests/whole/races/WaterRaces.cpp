@@ -639,6 +639,41 @@ VideoButton tapping(const std::string& name, const char* picture, std::function<
         name, [picture](Player& player) { perform(player, Act::tap(picture)); }, std::move(held), perVideo);
 }
 
+/// The last tube's video, watched to its end after its wait, opens the tube while its offer is up again: the child has
+/// tapped the tube once more, and may have pressed Unlock Now. No second video is asked for a tube that is open.
+void addLateUnlockRows(std::vector<VideoRace>& rows, const std::function<void(Player&)>& prepare) {
+    for (const bool isPressed : {false, true}) {
+        rows.push_back({format("board: locked tube watched after its wait, with its offer up%s",
+                               isPressed ? " and Unlock Now pressed" : ""),
+                        {Water},
+                        prepare,
+                        [isPressed](Player& player) {
+                            const auto askOffer = [](Player& shown) {
+                                perform(shown, kLastTube);
+                                shown.wait(kPopIn);
+                            };
+                            const int locks = lockCount(player);
+                            if (!isLocked(tubes(player).back())) return;  // Opened for free.
+                            askOffer(player);
+                            perform(player, Act::tap(kUnlockNow));
+                            player.waitUntil([&] { return player.isVideoPlaying(); });
+                            const int asked = videosAskedFor(player);
+                            player.wait(5);  // Past the wait, and past the 3 s in which its tube opens no offer.
+                            askOffer(player);
+                            if (isPressed) perform(player, Act::tap(kUnlockNow));
+                            player.wait(0.3);
+                            player.finishVideo(true);
+                            EXPECT_EQ(lockCount(player), locks - 1) << "the video watched after all opened no tube";
+                            if (!isPressed && player.shows(kUnlockNow)) perform(player, Act::tap(kUnlockNow));
+                            player.wait(1.5);
+                            EXPECT_EQ(videosAskedFor(player), asked) << "a video was asked for an open tube";
+                            while (player.isVideoPlaying()) player.finishVideo(true);
+                            player.waitForInput();
+                            EXPECT_FALSE(player.shows(kUnlockNow));
+                        }});
+    }
+}
+
 }  // namespace
 
 std::vector<VideoRace> waterVideoRaces() {
@@ -663,6 +698,7 @@ std::vector<VideoRace> waterVideoRaces() {
         spendUndos(player, seen);
     };
     addVideoRows(rows, "board", {Water}, spent, {undo, tube, skip});
+    addLateUnlockRows(rows, spent);
     addVideoRows(rows, "themes", {Water, Themes}, [](Player& player) { player.wait(1); },
                  {tapping(
                      "coin video", kCoinVideo, [](const Player&) { return coins(); }, kCoinsPerVideo)});
