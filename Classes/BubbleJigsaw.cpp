@@ -122,7 +122,7 @@ void BubbleJigsaw::onKeyReleased(Key key) {
 }
 
 bool BubbleJigsaw::onTouchesBegan(const Touch& touch) {
-    strokes[touch.id] = {touch.position};
+    strokes[touch.id] = Stroke(touch.position);
     if (isCovered()) return true;
     if (isTapped(settingsButton)) {
         clickedSound();
@@ -144,11 +144,11 @@ bool BubbleJigsaw::onTouchesBegan(const Touch& touch) {
 
 void BubbleJigsaw::onTouchesMoved(const Touch& touch) {
     Stroke& stroke = strokes[touch.id];
-    stroke.isSwipe = stroke.isSwipe || isBeyondSlop(stroke.start, touch.position);
+    stroke.follow(touch.position);
     if (isCovered()) return;
     if (isPlacing()) {
         if (pieceHold.follows(touch)) dragPiece();
-    } else if (stroke.isSwipe) {
+    } else if (stroke.isBeyondSlop()) {
         popUnderFinger();
     }
 }

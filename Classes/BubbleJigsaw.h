@@ -113,14 +113,9 @@ private:
     std::vector<TangramPiece> pieces;
     int totalBubbles = 0;
 
-    /// Where each finger went down, and whether it has since gone beyond the slop: only a swipe pops as it moves.
-    struct Stroke {
-        Vec2 start;
-        bool isSwipe = false;
-    };
-    std::map<int, Stroke> strokes;
-    Hold pieceHold;                ///< The finger that holds the selected piece, while pieces are placed.
-    int selectedPiece = kNoPiece;  ///< The piece that is held, or whose bubble is being popped.
+    std::map<int, Stroke> strokes;  ///< By finger: only a finger beyond the slop pops as it moves.
+    Hold pieceHold;                 ///< The finger that holds the selected piece, while pieces are placed.
+    int selectedPiece = kNoPiece;   ///< The piece that is held, or whose bubble is being popped.
     int selectedBubble = 0;
     int poppedCount = 0;
 };

@@ -13,12 +13,6 @@ enum class Key { Back = 6 };
 /// nearly every tap.
 inline constexpr float kTouchSlop = 18;
 
-/// Whether a finger that went down at `from` and is now at `to` has gone far enough to drag.
-inline bool isBeyondSlop(Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    return way.x * way.x + way.y * way.y > kTouchSlop * kTouchSlop;
-}
-
 /// One finger, in the design space of the window.
 struct Touch {
     /// How far the finger has come since its previous event.
@@ -29,8 +23,28 @@ struct Touch {
     Vec2 previous;
 };
 
-/// A touch that began on something: the one finger that holds it, where that finger went down and whether it has
-/// since gone beyond the slop. Other fingers' moves and lifts are none of its business.
+/// Where a finger went down, and whether it has since gone far enough to drag.
+class Stroke {
+public:
+    Stroke() = default;
+    explicit Stroke(Vec2 start) : start_(start) {}
+
+    /// Counts the finger's move to `position` towards the slop.
+    void follow(Vec2 position) {
+        const Vec2 way = position - start_;
+        isBeyondSlop_ = isBeyondSlop_ || way.x * way.x + way.y * way.y > kTouchSlop * kTouchSlop;
+    }
+
+    Vec2 start() const { return start_; }
+    bool isBeyondSlop() const { return isBeyondSlop_; }
+
+private:
+    Vec2 start_;
+    bool isBeyondSlop_ = false;
+};
+
+/// A touch that began on something: the one finger that holds it, and its stroke. Other fingers' moves and lifts are
+/// none of its business.
 class Hold {
 public:
     /// Begins the hold with `touch`, unless another finger holds already; tells whether it began. The holding finger
@@ -38,14 +52,13 @@ public:
     bool begin(const Touch& touch) {
         if (finger_ && finger_ != touch.id) return false;
         finger_ = touch.id;
-        start_ = touch.position;
-        isBeyondSlop_ = false;
+        stroke_ = Stroke(touch.position);
         return true;
     }
     /// Whether `touch` is a move of the holding finger, which counts towards the slop.
     bool follows(const Touch& touch) {
         if (finger_ != touch.id) return false;
-        isBeyondSlop_ = isBeyondSlop_ || engine::isBeyondSlop(start_, touch.position);
+        stroke_.follow(touch.position);
         return true;
     }
     /// Whether `touch` is the holding finger's lift, which ends the hold.
@@ -54,13 +67,12 @@ public:
     void release() { finger_.reset(); }
 
     bool isHeld() const { return finger_.has_value(); }
-    Vec2 start() const { return start_; }
-    bool isBeyondSlop() const { return isBeyondSlop_; }
+    Vec2 start() const { return stroke_.start(); }
+    bool isBeyondSlop() const { return stroke_.isBeyondSlop(); }
 
 private:
     std::optional<int> finger_;
-    Vec2 start_;
-    bool isBeyondSlop_ = false;
+    Stroke stroke_;
 };
 
 /// How a node takes touches, finger by finger.
