@@ -34,8 +34,9 @@ struct Bubble {
 };
 
 struct Board {
-    int design = 0;  ///< The number of its picture.
-    Spot middle;     ///< Of the box round the bubbles.
+    std::string drawing;  ///< The name of the toy that its pictures are drawn from, such as "present".
+    int design = 0;       ///< The number of its picture.
+    Spot middle;          ///< Of the box round the bubbles.
     std::vector<Bubble> bubbles;
 };
 

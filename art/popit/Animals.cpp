@@ -8,7 +8,7 @@
 namespace art {
 namespace {
 
-const ToyDesign kOctopus(6, kSixColours, [](Toy& toy) {
+const ToyDesign kOctopus("octopus", kSixColours, [](Toy& toy) {
     toy.limbs("M190 75C290 115 350 50 330 -15C320 -45 295 -50 290 -35", 44, kGreen)
         .limbs("M200 178C280 235 350 215 345 150", 48, kBlue)
         .limbs("M186 250C205 335 290 365 320 300", 56, kPurple)
@@ -22,18 +22,20 @@ const ToyDesign kOctopus(6, kSixColours, [](Toy& toy) {
         .paint(roundEye({-88, -4}, 40) + roundEye({88, -4}, 40) + grin({0, 4}, 66) + twice(cheek({168, 28}, 26)));
 });
 
-const ToyDesign kCrab(8, {kRed, kOrange, toneOf("#ffab38"), toneOf("#ff7a45"), toneOf("#fa5f52"), kRed}, [](Toy& toy) {
-    toy.limbs("M230 90Q330 70 345 160M210 170Q310 170 318 260M150 250Q245 270 250 350", 34, kRed)
-        .limbs("M250 -90L262 -200", 52, kRed)
-        .pair("M255 -178C150 -165 120 -270 182 -350Q212 -360 240 -295Q262 -358 300 -358C366 -300 370 -190 255 -178Z",
-              kRed)
-        .limbs("M62 -100L72 -180", 30, kOrange)
-        .pair(circle({74, -195}, 44), kSnow)
-        .striped(symmetric("M0 -132C150 -132 305 -130 305 -55C305 110 230 325 0 325"), {1, 2, 3, 4, 5})
-        .paint(eye({-72, -192}, 23) + eye({72, -192}, 23) + grin({0, -4}, 104));
-});
+const ToyDesign kCrab(
+    "crab", {kRed, kOrange, toneOf("#ffab38"), toneOf("#ff7a45"), toneOf("#fa5f52"), kRed}, [](Toy& toy) {
+        toy.limbs("M230 90Q330 70 345 160M210 170Q310 170 318 260M150 250Q245 270 250 350", 34, kRed)
+            .limbs("M250 -90L262 -200", 52, kRed)
+            .pair(
+                "M255 -178C150 -165 120 -270 182 -350Q212 -360 240 -295Q262 -358 300 -358C366 -300 370 -190 255 -178Z",
+                kRed)
+            .limbs("M62 -100L72 -180", 30, kOrange)
+            .pair(circle({74, -195}, 44), kSnow)
+            .striped(symmetric("M0 -132C150 -132 305 -130 305 -55C305 110 230 325 0 325"), {1, 2, 3, 4, 5})
+            .paint(eye({-72, -192}, 23) + eye({72, -192}, 23) + grin({0, -4}, 104));
+    });
 
-const ToyDesign kFish(10, {kOrange, kYellow, kTeal, kBlue, kPurple}, [](Toy& toy) {
+const ToyDesign kFish("fish", {kOrange, kYellow, kTeal, kBlue, kPurple}, [](Toy& toy) {
     toy.piece("M-90 -220C-40 -350 90 -350 165 -300Q130 -240 150 -170Z", kPink)
         .piece("M150 170Q130 240 160 300C90 340-10 330-50 220Z", kPink)
         .piece("M200 -40C240 -150 300 -225 352 -220Q368 -110 350 0Q368 110 352 220C300 225 240 150 200 40Z", kPurple)
@@ -44,7 +46,7 @@ const ToyDesign kFish(10, {kOrange, kYellow, kTeal, kBlue, kPurple}, [](Toy& toy
         .paint(roundEye({-222, -75}, 42) + inkLine("M-332 66Q-300 88-272 68"));
 });
 
-const ToyDesign kOwl(15, {kPurple, kPink, kRose, kYellow, kMint, kSky}, [](Toy& toy) {
+const ToyDesign kOwl("owl", {kPurple, kPink, kRose, kYellow, kMint, kSky}, [](Toy& toy) {
     toy.limb("M-300 335H300", 40, kBrown)
         .piece(leaf({270, 330}, {350, 240}, 56), kGreen)
         .pair(leaf({205, -170}, {305, 190}, 170), kPurple)
@@ -55,7 +57,7 @@ const ToyDesign kOwl(15, {kPurple, kPink, kRose, kYellow, kMint, kSky}, [](Toy& 
                plastic(roundedPolygon({{-32, -345}, {32, -345}, {0, -272}}, 10), kOrange, {2, 3, 0}));
 });
 
-const ToyDesign kWhale(16, {kBlue, kBlue, kBlue, toneOf("#5cc6fa"), kSky, kSky}, [](Toy& toy) {
+const ToyDesign kWhale("whale", {kBlue, kBlue, kBlue, toneOf("#5cc6fa"), kSky, kSky}, [](Toy& toy) {
     for (const Point splash : std::vector<Point>{{-275, -235}, {55, -235}, {-110, -385}})
         toy.piece(circle(splash, 15), kSky);
     toy.limb("M-115 -260C-130 -365-235 -365-250 -285M-105 -260C-90 -365 15 -365 30 -285", 32, kSky);
@@ -69,7 +71,7 @@ const ToyDesign kWhale(16, {kBlue, kBlue, kBlue, toneOf("#5cc6fa"), kSky, kSky},
         .paint(eye({-180, 52}, 28) + cheek({-122, 76}, 22) + inkLine("M-344 85Q-290 135-232 100"));
 });
 
-const ToyDesign kCat(17, {kOrange, toneOf("#ffb347"), kYellow, kCream, kRose}, [](Toy& toy) {
+const ToyDesign kCat("cat", {kOrange, toneOf("#ffb347"), kYellow, kCream, kRose}, [](Toy& toy) {
     toy.pair(roundedPolygon({{50, -260}, {270, -410}, {285, -110}}, 40), kOrange)
         .inlay(roundedPolygon({{125, -255}, {243, -340}, {250, -180}}, 18), kRose)
         .striped(symmetric("M0 -285C200 -285 305 -190 310 10C312 190 170 275 0 275"))
@@ -78,7 +80,7 @@ const ToyDesign kCat(17, {kOrange, toneOf("#ffb347"), kYellow, kCream, kRose}, [
                twice(inkLine("M0 28Q6 72 56 52") + inkLine("M272 10L358 -20M274 52H364M268 92L352 125", 7)));
 });
 
-const ToyDesign kDinosaur(19, {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](Toy& toy) {
+const ToyDesign kDinosaur("dinosaur", {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](Toy& toy) {
     const std::vector<std::pair<Point, Point>> spikes{{{-20, -300}, {75, -325}}, {{-10, -205}, {90, -220}},
                                                       {{20, -115}, {125, -160}}, {{100, -40}, {195, -105}},
                                                       {{180, 35}, {280, -20}},   {{235, 125}, {325, 60}}};
@@ -94,14 +96,14 @@ const ToyDesign kDinosaur(19, {kGreen, kLime, kYellow, kMint, kTeal, kTeal}, [](
         .paint(roundEye({-238, -316}, 36));
 });
 
-const ToyDesign kFrog(24, {kGreen}, [](Toy& toy) {
+const ToyDesign kFrog("frog", {kGreen}, [](Toy& toy) {
     toy.pair(ellipse({262, 165}, {88, 115}), kLeaf)
         .limbs("M215 270L325 305M215 270L262 345M215 270L175 340", 44, kLeaf)
         .piece(ellipse({}, {325, 275}) + circle({-160, -300}, 105) + circle({160, -300}, 105), kGreen)
         .paint(roundEye({-160, -315}, 66) + roundEye({160, -315}, 66) + grin({0, -46}, 196));
 });
 
-const ToyDesign kSnail(25, {kPink}, [](Toy& toy) {
+const ToyDesign kSnail("snail", {kPink}, [](Toy& toy) {
     // The shell follows its bubbles, on arcs that widen as the coil does.
     const std::vector<Point> spots = toy.spots(0);
     Path coil = cat("M", spots.front());
@@ -122,7 +124,7 @@ const ToyDesign kSnail(25, {kPink}, [](Toy& toy) {
 });
 
 // Cream rather than white rows, on which bubbles show by their shading.
-const ToyDesign kUnicorn(36, {kLilac, kRose, kCream, kCream, kRose, kRose}, [](Toy& toy) {
+const ToyDesign kUnicorn("unicorn", {kLilac, kRose, kCream, kCream, kRose, kRose}, [](Toy& toy) {
     toy.pair(circle({262, 130}, 72), kBlue)
         .pair(circle({278, 20}, 72), kYellow)
         .pair(circle({272, -95}, 74), kPink)
@@ -137,7 +139,7 @@ const ToyDesign kUnicorn(36, {kLilac, kRose, kCream, kCream, kRose, kRose}, [](T
                inkLine("M-42 326Q0 350 42 326"));
 });
 
-const ToyDesign kTurtle(38, {kLime, kLeaf}, [](Toy& toy) {
+const ToyDesign kTurtle("turtle", {kLime, kLeaf}, [](Toy& toy) {
     toy.pair("M130 -190C200 -280 330 -300 338 -205C340 -130 280 -100 230 -90Z", kLime)
         .pair("M220 100C300 130 345 200 322 250C290 305 190 270 140 200Z", kLime)
         .piece(leaf({0, 215}, {0, 400}, 115), kLime)
@@ -158,7 +160,7 @@ const ToyDesign kTurtle(38, {kLime, kLeaf}, [](Toy& toy) {
                kLeaf);
 });
 
-const ToyDesign kDuck(42, {kOrange, kYellow}, [](Toy& toy) {
+const ToyDesign kDuck("duck", {kOrange, kYellow}, [](Toy& toy) {
     toy.piece("M-235 -235Q-300 -215-358 -228C-365 -170-310 -135-225 -150Z", kOrange)
         .paint(stroke("M-345 -195Q-300 -178-255 -188", kOrange.dark, 6))
         .piece(circle({-105, -215}, 158) +
@@ -171,7 +173,7 @@ const ToyDesign kDuck(42, {kOrange, kYellow}, [](Toy& toy) {
 });
 
 // Lilac bubbles, which show on the white ghost whether they are popped or not.
-const ToyDesign kGhost(43, {kLilac}, [](Toy& toy) {
+const ToyDesign kGhost("ghost", {kLilac}, [](Toy& toy) {
     toy.pair(leaf({200, 40}, {362, -85}, 115), kSnow)
         .piece(symmetric("M0 -375C180 -375 258 -250 262 -90C265 50 295 150 298 280C298 375 175 375 158 295"
                          "C140 375 18 375 0 295"),
@@ -179,7 +181,7 @@ const ToyDesign kGhost(43, {kLilac}, [](Toy& toy) {
         .paint(eye({-92, -105}, 33) + eye({92, -105}, 33) + grin({0, -85}, 78) + twice(cheek({128, -48}, 24)));
 });
 
-const ToyDesign kButterfly(44, {kPink}, [](Toy& toy) {
+const ToyDesign kButterfly("butterfly", {kPink}, [](Toy& toy) {
     const Path upperWing = "M30 -20C20 -200 90 -370 250 -370C380 -370 365 -140 310 -70C250 10 130 10 30 -20Z";
     const Path lowerWing = "M30 0C160 -10 285 50 298 200C335 390 130 400 80 290C50 220 25 120 30 0Z";
     toy.limbs("M12 -260Q25 -350 62 -385", 12, kPurple)
@@ -193,7 +195,7 @@ const ToyDesign kButterfly(44, {kPink}, [](Toy& toy) {
         .paint(smile({0, -226}, 92));
 });
 
-const ToyDesign kLion(49, {kYellow, toneOf("#ee7a22")}, [](Toy& toy) {
+const ToyDesign kLion("lion", {kYellow, toneOf("#ee7a22")}, [](Toy& toy) {
     const Tone mane = toneOf("#ee7a22");
     toy.piece(scalloped({}, {366, 376}, 26, 20), mane)
         .print(twice(

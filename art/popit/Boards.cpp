@@ -42,7 +42,7 @@ Tone pressedIn(const Tone& tone) {
 
 void addBoard(Catalog& catalog, int number, std::set<std::string>& stemsBaked) {
     const popit::Board& board = popit::board(number);
-    const ToyDesign& design = *ToyDesign::byBoard().at(number);
+    const ToyDesign& design = ToyDesign::named(board.drawing);
     Toy toy(board, design.tones);
     design.mould(toy);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <sstream>
+#include <stdexcept>
 
 namespace art {
 namespace {
@@ -121,14 +122,24 @@ Svg Toy::bubbles() const {
     return drawing;
 }
 
-ToyDesign::ToyDesign(int boardNumber, std::vector<Tone> bandTones, std::function<void(Toy&)> mouldToy)
-    : tones(std::move(bandTones)), mould(std::move(mouldToy)) {
-    byBoard()[boardNumber] = this;
+namespace {
+
+std::map<std::string, const ToyDesign*>& designsByName() {
+    static std::map<std::string, const ToyDesign*> designs;
+    return designs;
 }
 
-std::map<int, const ToyDesign*>& ToyDesign::byBoard() {
-    static std::map<int, const ToyDesign*> designs;
-    return designs;
+}  // namespace
+
+ToyDesign::ToyDesign(std::string drawing, std::vector<Tone> bandTones, std::function<void(Toy&)> mouldToy)
+    : tones(std::move(bandTones)), mould(std::move(mouldToy)) {
+    if (!designsByName().emplace(std::move(drawing), this).second) throw std::logic_error("two toys of one name");
+}
+
+const ToyDesign& ToyDesign::named(const std::string& drawing) {
+    const auto design = designsByName().find(drawing);
+    if (design == designsByName().end()) throw std::runtime_error("no pop-it toy is named " + drawing);
+    return *design->second;
 }
 
 Path symmetric(const Path& rightHalf) {

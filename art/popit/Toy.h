@@ -68,10 +68,11 @@ private:
     std::vector<Piece> pieces_;
 };
 
-/// A static object of this class supplies the toy of one board.
+/// A static object of this class supplies the toy that the board table names `drawing`.
 struct ToyDesign {
-    ToyDesign(int boardNumber, std::vector<Tone> bandTones, std::function<void(Toy&)> mouldToy);
-    static std::map<int, const ToyDesign*>& byBoard();
+    ToyDesign(std::string drawing, std::vector<Tone> bandTones, std::function<void(Toy&)> mouldToy);
+    /// The design of this name; it throws if there is none.
+    static const ToyDesign& named(const std::string& drawing);
 
     std::vector<Tone> tones;
     std::function<void(Toy&)> mould;
