@@ -12,3 +12,4 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Tweens.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/Node.h"
-
 namespace engine {
 
 void Schedule::run(Node& node, Action action) {
@@ -57,11 +55,11 @@ void Schedule::advanceActions(double seconds) {
     }
 }
 
-void Schedule::advanceTimers(const Node& node, double seconds) {
+void Schedule::advanceTimers(double seconds, const std::function<bool()>& isInPlay) {
     for (Timer& timer : timers_) {
         if (!timer.isArmed || timer.isStopped) continue;
         timer.elapsed += seconds;
-        if (timer.elapsed < timer.interval - kTimeSlack || !node.isInPlay()) continue;
+        if (timer.elapsed < timer.interval - kTimeSlack || !isInPlay()) continue;
         timer.elapsed -= timer.interval;
         timer.isStopped = !timer.repeats;
         timer.callback();

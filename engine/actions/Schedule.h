@@ -26,8 +26,8 @@ public:
     /// Sweeps and arms, and tells whether anything is left to do.
     bool prepareFrame();
     void advanceActions(double seconds);
-    /// Timers fire only while `node` is in play.
-    void advanceTimers(const Node& node, double seconds);
+    /// Timers fire only while `isInPlay` says that their node is in play.
+    void advanceTimers(double seconds, const std::function<bool()>& isInPlay);
 
 private:
     struct Running {

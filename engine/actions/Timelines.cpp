@@ -23,6 +23,14 @@ double longestOf(const std::vector<Action>& steps) {
     return longest;
 }
 
+class Pause final : public Step {
+public:
+    explicit Pause(float seconds) : Step(std::max(seconds, 0.0f)) {}
+
+    void begin(Playback&) override {}
+    void seek(Playback&, double) override {}
+};
+
 class Sequence final : public Step {
 public:
     explicit Sequence(std::vector<Action> steps) : Step(totalOf(steps)), steps_(std::move(steps)) {}
@@ -155,6 +163,10 @@ double bounceInOut(double progress) {
 }
 
 }  // namespace
+
+Action wait(float seconds) {
+    return std::make_unique<Pause>(seconds);
+}
 
 Action sequence(std::vector<Action> steps) {
     return std::make_unique<Sequence>(std::move(steps));

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 union SDL_Event;
 

@@ -7,7 +7,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/View.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {

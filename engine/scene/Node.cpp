@@ -99,7 +99,7 @@ void Node::advance(double seconds) {
         if (node->isSelfAnimated_) node->animateSelf(static_cast<float>(seconds));
         node->schedule_.advanceActions(seconds);
     }
-    for (Node* node : active) node->schedule_.advanceTimers(*node, seconds);
+    for (Node* node : active) node->schedule_.advanceTimers(seconds, [node] { return node->isInPlay(); });
 }
 
 }  // namespace engine

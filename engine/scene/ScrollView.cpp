@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/actions/Actions.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Tweens.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,10 @@
 // The steps that change one thing about a node.
 
+#include "engine/scene/Tweens.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/ProgressBar.h"
 
 namespace engine {
@@ -111,10 +112,6 @@ Action instant(std::function<void(Node&)> effect) {
 }
 
 }  // namespace
-
-Action wait(float seconds) {
-    return std::make_unique<Gradual>(seconds);
-}
 
 Action call(std::function<void()> callback) {
     return instant([callback = std::move(callback)](Node& node) {
