@@ -47,7 +47,6 @@ bool PAPopIt::init() {
     listenForTouches();
     setScale({1, Scale_XY});
     lockInput(1.0f, &PAPopIt::setTouchOn);
-    scheduleEveryFrame("update", [this] { shop.update(); });
     return true;
 }
 
@@ -104,11 +103,11 @@ bool PAPopIt::onTouchesBegan(const Touch& touch) {
         clickedSound();
         homeButton->run(sequence(press(), call(openMainMenu), wait(1.0f)));
     }
-    shop.touchBegan(touch);
+    const ShopPanel::Press onShop = shop.touchBegan(touch);
     if (const auto hit = std::ranges::find_if(bubbles, isTappedReady); hit != bubbles.end()) {
         logic(hit - bubbles.begin());
     }
-    touchShop(touch);
+    touchShop(onShop);
     return true;
 }
 

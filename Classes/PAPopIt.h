@@ -46,7 +46,8 @@ private:
     void addDesign(int board);
     void markPlayed(int board);
     bool isSwitchingTab() const;
-    void touchShop(const Touch& touch);
+    void touchShop(const ShopPanel::Press& touch);
+    /// Plays the first board of `tab`, which the panel has just shown.
     void switchTab(int tab);
     void pressDesign(int board, void (PAPopIt::*step)(int board));
     void buy(int board);

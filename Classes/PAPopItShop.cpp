@@ -51,20 +51,15 @@ bool PAPopIt::isSwitchingTab() const {
     return !shop.highlight(shop.currentTab())->isIdle();
 }
 
-void PAPopIt::touchShop(const Touch& touch) {
-    if (const auto tab = shop.touchedTab()) return switchTab(*tab);
-    const int first = shop.currentTab() * kBoardsPerTab;
-    for (int board = first; board < first + kBoardsPerTab; ++board) {
-        const ShopBox& item = designs[board].item;
-        if (!item.pickArea->isIdle()) continue;
-        if (item.isLocked() && item.isUnlockAreaHit(touch)) {
-            shop.stopDrag();
-            clickedSound();
-            return pressDesign(board, &PAPopIt::buy);
-        }
-        if (!item.isLocked() && item.isPickAreaHit(touch)) return pressDesign(board, &PAPopIt::select);
-    }
-    shop.startDragIfTouched(touch);
+void PAPopIt::touchShop(const ShopPanel::Press& touch) {
+    touch.reach([this](int tab) { switchTab(tab); },
+                [this](int box) {
+                    const int board = shop.currentTab() * kBoardsPerTab + box;
+                    if (!designs[board].item.isLocked()) return pressDesign(board, &PAPopIt::select);
+                    shop.stopDrag();
+                    clickedSound();
+                    pressDesign(board, &PAPopIt::buy);
+                });
 }
 
 void PAPopIt::onTouchesMoved(const Touch& touch) {
@@ -81,7 +76,6 @@ void PAPopIt::onTouchesCancelled(const Touch& touch) {
 }
 
 void PAPopIt::switchTab(int tab) {
-    shop.switchTo(tab);
     const int board = tab * kBoardsPerTab;
     expectBoard(board);
     shop.highlight(tab)->run(

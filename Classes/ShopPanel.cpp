@@ -15,6 +15,7 @@ constexpr float kShownLength = 5 * kScrollStep;
 constexpr float kSwipeDistance = 30;
 constexpr float kDragBand = 90;
 constexpr int kWarningZ = 10;
+constexpr const char* kFrameTimer = "shopPanel";
 
 bool isHit(const Node* area, const Touch& touch) {
     return area->boundingBox().contains(area->parent()->fromWindow(touch.position));
@@ -57,6 +58,7 @@ void ShopPanel::build(Node* screen) {
     // Outlined, since it rises over the pale boxes.
     warning_ = addLabel(screen, "Not Enough Coins!!!", {.font = kGameFont, .size = 30, .outline = 3}, parkingSpot());
     warning_->setZOrder(kWarningZ);
+    screen->scheduleEveryFrame(kFrameTimer, [this] { update(); });
 }
 
 void ShopPanel::addTab(const std::string& icon, int boxCount) {
@@ -73,7 +75,7 @@ void ShopPanel::addTab(const std::string& icon, int boxCount) {
 ShopBox ShopPanel::addBox(const std::string& picture, int price, const std::string& caption, float captionSize) {
     Tab& tab = tabs_.back();
     ShopBox item;
-    item.box = addSprite(tab.strip, "panel_box.png", {76 + kBoxPitch * tab.boxCount++, 100});
+    item.box = addSprite(tab.strip, "panel_box.png", {76 + kBoxPitch * std::ssize(tab.boxes), 100});
     addCentred(item.box, picture);
     item.lock = addCentred(item.box, "panel_box_lock.png");
     item.unlockButton = addSprite(item.lock, price > 0 ? "trade_obj_coin_btn.png" : "trade_obj_ad_btn.png",
@@ -83,6 +85,7 @@ ShopBox ShopPanel::addBox(const std::string& picture, int price, const std::stri
     addLabel(item.unlockButton, caption, captionSize, {item.unlockButton->width() / 2, 24});
     item.pickArea = addTouchArea(tab.strip, item.box->position(), {1.5f, 1.5f});
     item.unlockArea = addTouchArea(tab.strip, {item.box->x(), 25}, {2, 1});
+    tab.boxes.push_back(item);
     return item;
 }
 
@@ -114,10 +117,27 @@ void ShopPanel::warnOfMissingCoins() {
     warning_->run(sequence(fadeIn(0), moveBy(1.0f, {0, 80}), fadeOut(0.5f)));
 }
 
-void ShopPanel::touchBegan(const Touch& touch) {
-    if (!isDragged_ || !hold_.begin(touch)) return;
-    hasCaughtUp_ = false;
-    fingerX_ = previousTouchX_ = screen_->fromWindow(touch.position).x;
+ShopPanel::Press ShopPanel::touchBegan(const Touch& touch) {
+    if (isDragged_ && hold_.begin(touch)) {
+        hasCaughtUp_ = false;
+        fingerX_ = previousTouchX_ = screen_->fromWindow(touch.position).x;
+    }
+    return {*this, touch};
+}
+
+void ShopPanel::Press::reach(const std::function<void(int tab)>& pressTab,
+                             const std::function<void(int box)>& pressBox) const {
+    if (const auto tab = panel_.touchedTab()) {
+        panel_.switchTo(*tab);
+        return pressTab(*tab);
+    }
+    const std::vector<ShopBox>& boxes = panel_.tabs_[panel_.current_].boxes;
+    for (int box = 0; box < std::ssize(boxes); ++box) {
+        const ShopBox& item = boxes[box];
+        const bool isHit = item.isLocked() ? item.isUnlockAreaHit(touch_) : item.isPickAreaHit(touch_);
+        if (isHit && item.pickArea->isIdle()) return pressBox(box);
+    }
+    panel_.startDragIfTouched(touch_);
 }
 
 void ShopPanel::startDragIfTouched(const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,12 +26,37 @@ struct ShopBox {
 };
 
 /// The panel at the foot of the trading and pop-it screens: tabs, each with a strip of boxes that is dragged sideways.
+///
+/// A screen hands it every touch: the start, through the press that `touchBegan` gives, and the moves and lifts. The
+/// panel moves its strip in every frame by itself.
 class ShopPanel {
 public:
     static constexpr float kY = 140;
+
+    ShopPanel() = default;
+    /// Its frame step and its presses keep hold of it.
+    ShopPanel(const ShopPanel&) = delete;
+    ShopPanel& operator=(const ShopPanel&) = delete;
     static constexpr Color kAffordable{0, 176, 0};
 
-    /// Adds the panel itself and its warning.
+    /// A touch that has begun on the screen, on its way past the screen's own tests to the panel.
+    class Press {
+    public:
+        /// Hands the touch to the panel. On the tab other than the current one, it shows that tab and then calls
+        /// `pressTab`. On a box of the current tab that runs no press, on the button of its lock while it is locked and
+        /// on the box itself once it is owned, it calls `pressBox` with the box's place in its tab. Elsewhere on the
+        /// strip it starts a drag, if none is on.
+        void reach(const std::function<void(int tab)>& pressTab, const std::function<void(int box)>& pressBox) const;
+
+    private:
+        friend class ShopPanel;
+        Press(ShopPanel& panel, const Touch& touch) : panel_(panel), touch_(touch) {}
+
+        ShopPanel& panel_;
+        Touch touch_;
+    };
+
+    /// Adds the panel itself and its warning, and moves the strip in every frame from now on.
     void build(Node* screen);
     /// Adds a tab with an empty strip that is long enough for `boxCount` boxes.
     void addTab(const std::string& icon, int boxCount);
@@ -42,19 +68,14 @@ public:
     int currentTab() const { return current_; }
     /// The highlighted sprite of a tab, which runs the tab's press.
     Sprite* highlight(int tab) const { return tabs_[tab].highlighted; }
-    /// The tab other than the current one that `location` lies on.
-    std::optional<int> touchedTab() const;
-    /// Shows `tab`, its strip sliding in from the right.
-    void switchTo(int tab);
 
     /// Floats "Not Enough Coins!!!" up from the panel.
     void warnOfMissingCoins();
 
-    /// Call at the start of every touch that the screen takes. A drag that no finger carries on any more, as the pop-it
-    /// screen keeps one after its finger's lift, is carried on by this touch.
-    void touchBegan(const Touch& touch);
-    /// Starts a drag that `touch` holds, if `location` lies on the strip and no drag is on.
-    void startDragIfTouched(const Touch& touch);
+    /// Call first for every touch that the screen takes, and pass the press on once the screen's own tests have left
+    /// the touch to the panel. A drag that no finger carries on any more, as the pop-it screen keeps one after its
+    /// finger's lift, is carried on by this touch.
+    [[nodiscard]] Press touchBegan(const Touch& touch);
     /// Aims the strip after the finger that holds the drag, once it has gone beyond the touch slop, and tells whether
     /// the strip took the move. Other fingers' moves are none of its business.
     bool drag(const Touch& touch);
@@ -64,8 +85,6 @@ public:
     /// The finger was taken away: the drag that it held ends.
     void touchCancelled(const Touch& touch);
     void stopDrag();
-    /// Call in every frame: moves the strip to where the drag aims it.
-    void update();
 
 private:
     struct Tab {
@@ -74,10 +93,17 @@ private:
         Sprite* highlighted = nullptr;
         Sprite* normal = nullptr;
         Node* strip = nullptr;
-        int boxCount = 0;
+        std::vector<ShopBox> boxes;
     };
 
     Node* strip() const { return tabs_[current_].strip; }
+    /// The tab other than the current one that `location` lies on.
+    std::optional<int> touchedTab() const;
+    /// Shows `tab`, its strip sliding in from the right.
+    void switchTo(int tab);
+    /// Starts a drag that `touch` holds, if `location` lies on the strip and no drag is on.
+    void startDragIfTouched(const Touch& touch);
+    void update();
 
     Node* screen_ = nullptr;
     Label* warning_ = nullptr;

@@ -50,26 +50,18 @@ void ToyPanel::showPrices() const {
     }
 }
 
-std::optional<Toy> ToyPanel::touch(const Touch& touch) {
-    if (const auto tab = shop.touchedTab()) {
-        shop.switchTo(*tab);
-        shop.highlight(*tab)->run(sequence(press(), wait(0.2f)));
-        return std::nullopt;
-    }
-    for (const Toy toy : toysOf(curTab())) {
-        const ShopBox& box = slots[toy.id()].box;
-        const bool isHit = box.isLocked() ? box.isUnlockAreaHit(touch) : box.isPickAreaHit(touch);
-        if (!isHit || !box.pickArea->isIdle()) continue;
-        shop.stopDrag();
-        if (box.isLocked()) {
-            pressUnlock(toy);
-            return std::nullopt;
-        }
-        box.pickArea->run(sequence(press(), wait(1.0f)));
-        return toy;
-    }
-    shop.startDragIfTouched(touch);
-    return std::nullopt;
+std::optional<Toy> ToyPanel::touch(const ShopPanel::Press& touch) {
+    std::optional<Toy> picked;
+    touch.reach([this](int tab) { shop.highlight(tab)->run(sequence(press(), wait(0.2f))); },
+                [&](int box) {
+                    const Toy toy = toysOf(curTab()).at(box);
+                    const ShopBox& slot = slots[toy.id()].box;
+                    shop.stopDrag();
+                    if (slot.isLocked()) return pressUnlock(toy);
+                    slot.pickArea->run(sequence(press(), wait(1.0f)));
+                    picked = toy;
+                });
+    return picked;
 }
 
 void ToyPanel::pressUnlock(Toy toy) {

@@ -17,12 +17,12 @@ public:
 
     /// The shown category.
     int curTab() const { return shop.currentTab(); }
-    /// The tabs and strips, for the screen to pass drags and frames on to.
+    /// The tabs and strips, for the screen to pass its touches on to.
     ShopPanel& strips() { return shop; }
 
-    /// Answers a touch that begins: switches the tab, starts an unlock or a drag of the strip, or gives back the toy
-    /// that the finger picks up.
-    std::optional<Toy> touch(const Touch& touch);
+    /// Answers a touch that the screen has left to the panel: switches the tab, starts an unlock or a drag of the
+    /// strip, or gives back the toy that the finger picks up.
+    std::optional<Toy> touch(const ShopPanel::Press& touch);
     /// Shows the toy's count, or its lock when no copy is left.
     void showCount(Toy toy) const;
 

@@ -31,7 +31,6 @@ bool Trade::init() {
     if (isGuided()) guideToTable();
     setScale({1, Scale_XY});
     listenForTouches();
-    scheduleEveryFrame("update", [this] { panel.strips().update(); });
     lockInput(1.0f, &Trade::setTouchOn);
     return true;
 }
@@ -84,7 +83,7 @@ void Trade::onKeyReleased(Key key) {
 }
 
 bool Trade::onTouchesBegan(const Touch& touch) {
-    panel.strips().touchBegan(touch);
+    const ShopPanel::Press onPanel = panel.strips().touchBegan(touch);
     if (!takesInput() || draggedToy || !player.areHandsAtRest()) return true;
 
     const auto answer =
@@ -98,7 +97,7 @@ bool Trade::onTouchesBegan(const Touch& touch) {
     } else if (answer != kTradeAnswers.end()) {
         if (!isDecided) pressAnswer(*answer);
     } else if (!isPanelClosed) {
-        if (const auto toy = panel.touch(touch)) {
+        if (const auto toy = panel.touch(onPanel)) {
             toyHold.begin(touch);
             pick(*toy);
         }
