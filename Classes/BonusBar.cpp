@@ -1,13 +1,14 @@
 #include "Classes/BonusBar.h"
 
+#include "Classes/Economy.h"
 #include "Classes/Screen.h"
 
 namespace brisquel {
 namespace {
 
-constexpr int kHighTop = 500;
-constexpr int kLowTop = 300;
-constexpr int kZoneStep = 100;
+constexpr int kHighTop = economy::kVideoBonusHighTop;
+constexpr int kLowTop = economy::kVideoBonusLowTop;
+constexpr int kZoneStep = economy::kVideoBonusStep;
 constexpr int kZones = 5;
 
 constexpr Vec2 kArrowOffset{0, -34};

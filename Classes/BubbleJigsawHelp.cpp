@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/BubbleJigsaw.h"
+#include "Classes/Economy.h"
 #include "Classes/RewardedVideo.h"
 
 namespace brisquel {
@@ -42,7 +43,7 @@ void BubbleJigsaw::showHintStock() {
 
 void BubbleJigsaw::pressHint() {
     if (!pieceToHint()) return;
-    if (stored::hints.get() < 1) {
+    if (stored::hints.get() < economy::kHintPrice) {
         clickedSound();
         hintButton->run(sequence(press(), call([this] { funHintPopup(); }), wait(2.0f)));
         return;
@@ -56,7 +57,7 @@ void BubbleJigsaw::giveHint() {
     // so the hint is paid here, with the guide that it shows, or not at all.
     const TangramPiece* piece = pieceToHint();
     if (!piece) return;
-    stored::hints.add(-1);
+    stored::hints.add(-economy::kHintPrice);
     showHintStock();
     piece->blinkGuides();
 }
@@ -90,7 +91,7 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
-    if (watchedToEnd) stored::hints.add(1);
+    if (watchedToEnd) stored::hints.add(economy::kHintsPerVideo);
     // A video that ends after the wait has closed the popup still pays.
     if (watchedToEnd && !hintPopup.isStanding()) {
         playEffect("collect.mp3");

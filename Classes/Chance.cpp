@@ -34,6 +34,10 @@ int randomBelow(int count) {
     return static_cast<int>(randomBits() % count);
 }
 
+int randomIn(economy::Range range) {
+    return range.least + randomBelow(range.span());
+}
+
 float randomFraction() {
     return static_cast<float>(randomBits() * 0x1p-32);
 }

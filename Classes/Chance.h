@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Classes/Economy.h"
 #include "engine/base/Geometry.h"
 
 namespace brisquel {
@@ -15,6 +16,8 @@ void setRandomSource(std::function<std::uint32_t()> source);
 
 /// From 0 to `count` - 1.
 int randomBelow(int count);
+/// From `range.least` to `range.most`.
+int randomIn(economy::Range range);
 /// Uniform from 0 to 1.
 float randomFraction();
 /// Uniform within `box`; x is drawn first.

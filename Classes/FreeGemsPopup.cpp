@@ -1,12 +1,12 @@
 #include "Classes/FreeGemsPopup.h"
 
+#include "Classes/Economy.h"
 #include "Classes/RewardedVideo.h"
 #include "Classes/Screen.h"
 
 namespace brisquel {
 namespace {
 
-constexpr int kVideoGems = 100;
 constexpr int kGemsFlyZ = 151;
 constexpr float kPopDelay = 0.1f;
 constexpr Vec2 kWatchPlace{384, 418};
@@ -70,7 +70,7 @@ void FreeGemsPopup::startVideo() {
 
 void FreeGemsPopup::getReward1(bool watchedToEnd) {
     if (!watchedToEnd) return closeUnrewarded(kExitWithoutGems);
-    stored::gems.add(kVideoGems);
+    stored::gems.add(economy::kVideoGems);
     // A video that ends after the wait has closed the popup still pays.
     if (!offer_.isStanding()) {
         playEffect("collect.mp3");

@@ -1,6 +1,7 @@
 #include "Classes/LCBblTangram.h"
 
 #include "Classes/BubbleJigsaw.h"
+#include "Classes/Economy.h"
 #include "Classes/Routes.h"
 
 namespace brisquel {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kSparkleZ = 1000;
 constexpr int kLateHintZ = 160;  // Over the chest, if it still stands.
 constexpr Vec2 kChestBarPlace{384, 450};
-constexpr ChestPrize kChestHints{&stored::hints, 1};
+constexpr ChestPrize kChestHints{&stored::hints, economy::kChestHints};
 
 Action growIn(float delay) {
     return sequence(wait(delay), scaleTo(0.1f, 1));

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "Classes/Chance.h"
+#include "Classes/Economy.h"
 #include "Classes/Routes.h"
 #include "Classes/TilePair.h"
 
 namespace brisquel {
 namespace {
 
-constexpr ChestPrize kChestGems{&stored::gems, 100};
+constexpr ChestPrize kChestGems{&stored::gems, economy::kChestGems};
 constexpr Color kGrey{73, 73, 73};
 
 constexpr int kGemCounterZ = 160;
@@ -35,7 +36,7 @@ std::optional<int> unlockPack() {
 bool LCTilePair::init() {
     isPushScene = true;
     playEffect("level_complete.mp3");
-    levelGems = 5 + randomBelow(6);
+    levelGems = randomIn(economy::kTileLevelGems);
     // The level's gems are Next's alone; a chest that the level fills keeps its plain prize, whichever way the child
     // leaves.
     const bool isStored = stored::together([this] {

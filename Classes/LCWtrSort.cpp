@@ -1,6 +1,7 @@
 #include "Classes/LCWtrSort.h"
 
 #include "Classes/Chance.h"
+#include "Classes/Economy.h"
 #include "Classes/Routes.h"
 #include "Classes/WtrSort.h"
 
@@ -88,7 +89,7 @@ bool LCWtrSort::onTouchesBegan(const Touch&) {
     nextButton->run(markedPress(nextButton));
     setGlobalInput(false);
     // The level's coins are Next's alone: the back key and a kill before it pay nothing.
-    purse.earn(randomBelow(9) + 7, kPopupPosition);
+    purse.earn(randomIn(economy::kWaterLevelCoins), kPopupPosition);
     run(sequence(wait(1.7f), call(goOn)));
     return true;
 }

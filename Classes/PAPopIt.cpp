@@ -1,6 +1,7 @@
 #include "Classes/PAPopIt.h"
 
 #include "Classes/Chance.h"
+#include "Classes/Economy.h"
 #include "Classes/LCPopIt.h"
 #include "Classes/PopItTable.h"
 #include "Classes/Routes.h"
@@ -19,7 +20,6 @@ constexpr int kNoBonusPaid = 255;
 constexpr int kFirstBonusPaid = 254;
 constexpr int kSecondBonusPaid = 253;
 
-constexpr int kBonusUnit = 25;
 constexpr int kFlyingCoins = 15;
 constexpr Vec2 kCoinBurst{300, 300};
 
@@ -127,17 +127,17 @@ void PAPopIt::payBonusIfDue(Vec2 point) {
     const int half = bubbleCount / 2;
     if (counter.plate->opacity() == kNoBonusPaid && popCount > half) {
         counter.plate->setOpacity(kFirstBonusPaid);
-        payBonus(1 + randomBelow(2), point);
+        payBonus(randomIn(economy::kPopItFirstBonus), point);
     } else if (counter.plate->opacity() == kFirstBonusPaid && popCount > bubbleCount + half) {
         counter.plate->setOpacity(kSecondBonusPaid);
-        payBonus(2 + randomBelow(2), point);
+        payBonus(randomIn(economy::kPopItSecondBonus), point);
     }
 }
 
 // The overlay shows "gCoinWon", which counts this board's bonuses only: what another game or an earlier board left
 // there, or a bonus that the store refused, is not part of it.
 void PAPopIt::payBonus(int multiplier, Vec2 point) {
-    const int bonus = kBonusUnit * multiplier;
+    const int bonus = economy::kPopItBonusUnit * multiplier;
     const bool isStored = stored::together([&] {
         stored::coins.add(bonus);
         stored::coinsWon.set(coinsWon + bonus);

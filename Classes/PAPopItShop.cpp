@@ -1,5 +1,6 @@
 // The shop under the pop-it board.
 
+#include "Classes/Economy.h"
 #include "Classes/PAPopIt.h"
 #include "Classes/PopItTable.h"
 #include "Classes/RewardedVideo.h"
@@ -13,11 +14,8 @@ using popit::kTabCount;
 
 constexpr std::array<const char*, kTabCount> kTabIcons{"obj_icon_1.png", "p_obj_icon_2.png"};
 
-/// In coins; 0 for a board that a rewarded video unlocks.
 int priceOf(int board) {
-    constexpr int kPrice = 300;
-    constexpr std::array kItemsForSale{0, 1, 8, 9, 12, 13, 16, 17};
-    return std::ranges::count(kItemsForSale, board % kBoardsPerTab) > 0 ? kPrice : 0;
+    return economy::popItPrice(board % kBoardsPerTab);
 }
 
 stored::Bool ownership(int board) {

@@ -1,5 +1,6 @@
 #include "Classes/SplaceScreen.h"
 
+#include "Classes/Economy.h"
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/Routes.h"
 #include "Classes/TangramLevels.h"
@@ -12,24 +13,24 @@ void seedFirstStart() {
     if (!stored::switchesSeeded.get()) {
         stored::sound.set(true);
         stored::vibration.set(true);
-        stored::coins.set(500);
+        stored::coins.set(economy::kFirstCoins);
         stored::switchesSeeded.set(true);
     }
     if (!stored::hintsSeeded.get()) {
-        stored::hints.set(5);
+        stored::hints.set(economy::kFirstHints);
         stored::hintsSeeded.set(true);
     }
     if (!stored::miniGamesSeeded.get()) {
         stored::topPicture.set(74);
-        stored::gems.set(400);
-        stored::waterCoins.set(0);
+        stored::gems.set(economy::kFirstGems);
+        stored::waterCoins.set(economy::kFirstWaterCoins);
         stored::miniGamesSeeded.set(true);
     }
 }
 
 void unlockFreePopIts() {
     for (const int tab : {0, 1}) {
-        for (const int item : {0, 1, 2, 3, 6, 7}) stored::popItOwned(tab, item).set(true);
+        for (const int item : economy::kPopItItemsGiven) stored::popItOwned(tab, item).set(true);
     }
 }
 

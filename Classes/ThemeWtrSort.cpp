@@ -1,14 +1,13 @@
 #include "Classes/ThemeWtrSort.h"
 
 #include "Classes/Chance.h"
+#include "Classes/Economy.h"
 #include "Classes/RewardedVideo.h"
 
 namespace brisquel {
 namespace {
 
 constexpr const char* kBoardPicture = "hoop_s_pop.png";
-constexpr int kCoinsPerVideo = 150;
-constexpr int kUnlockPrice = 150;
 constexpr int kColumns = 3;
 constexpr int kShortageZ = 10;
 constexpr float kEntranceDelay = 0.1f;
@@ -143,11 +142,11 @@ void ThemeWtrSort::pressBottomButton(Sprite* button, std::function<void()> actio
 }
 
 void ThemeWtrSort::getReward() {
-    purse.earn(kCoinsPerVideo, {384, 500});
+    purse.earn(economy::kWaterCoinsPerVideo, {384, 500});
 }
 
 void ThemeWtrSort::drawRandomTheme() {
-    if (stored::waterCoins.get() < kUnlockPrice) return showShortage();
+    if (stored::waterCoins.get() < economy::kThemePrice) return showShortage();
     const std::vector<int> locked = lockedThemes();
     if (locked.empty()) return;
 
@@ -173,7 +172,7 @@ void ThemeWtrSort::showShortage() {
 void ThemeWtrSort::unlock(int theme) {
     isDrawing = false;
     park(rouletteMarker);
-    if (!purse.spend(kUnlockPrice, [theme] { stored::themeOwned(theme).set(true); })) return;
+    if (!purse.spend(economy::kThemePrice, [theme] { stored::themeOwned(theme).set(true); })) return;
     locks[theme]->setOpacity(kOwned);
     logDebug(format("%d %d = %d", 0, theme, stored::themeOwned(theme).get()));
     select(theme);

@@ -1,12 +1,13 @@
 // The tile-pair board: the freeze and the hint.
 
 #include "Classes/Chance.h"
+
+#include "Classes/Economy.h"
 #include "Classes/TilePair.h"
 
 namespace brisquel {
 namespace {
 
-constexpr int kBoosterPrice = 100;
 constexpr float kFreezeSeconds = 30;
 constexpr int kHintPairs = 3;
 
@@ -15,12 +16,12 @@ constexpr int kHintPairs = 3;
 /// Takes the price and returns true; or, if the gems do not suffice, lets `button` open the offer of more.
 bool TilePair::payForBooster(Sprite* button, float busyAfterOffer) {
     if (isCleared()) return false;
-    if (stored::gems.get() < kBoosterPrice) {
+    if (stored::gems.get() < economy::kBoosterPrice) {
         playEffect(kButtonSound);
         button->run(sequence(press(), call([this] { funHintPopup(); }), wait(busyAfterOffer)));
         return false;
     }
-    const bool isPaid = stored::together([] { stored::gems.add(-kBoosterPrice); });
+    const bool isPaid = stored::together([] { stored::gems.add(-economy::kBoosterPrice); });
     gemCounter.refresh();
     return isPaid;
 }

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "Classes/Economy.h"
 #include "Classes/LCTilePair.h"
 #include "Classes/TilePair.h"
 
 namespace brisquel {
 namespace {
 
-constexpr int kStarsPerPair = 3;
 /// A partner that joins a pair without being picked up starts with its shadow further below.
 constexpr float kUnpickedShadowDrop = PairTile::kShadowDrop + 70;
 
@@ -131,7 +131,7 @@ void TilePair::afterMatch(Vec2 matchPoint) {
 
 void TilePair::flyStarsFrom(Vec2 matchPoint) {
     flyInTurn(flyStar, matchPoint, starPanel->position());
-    const auto countStars = [this] { starLbl->setText(std::to_string(stored::stars.add(kStarsPerPair))); };
+    const auto countStars = [this] { starLbl->setText(std::to_string(stored::stars.add(economy::kStarsPerPair))); };
     starLbl->run(sequence(wait(0.4f), call(countStars)));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/Economy.h"
+
 namespace brisquel {
 namespace {
 
@@ -58,7 +60,8 @@ Toy chooseToy(const Offers& offers, int shownCategory, const Draw& draw) {
 
 int coinsForDeal(const Offers& offers) {
     const int gain = offers.aiTotal - offers.youTotal;
-    return gain > 100 ? gain + 5 * offers.offerCount + 30 : 100;
+    using namespace economy;
+    return gain > kDealLeast ? gain + kDealCoinsPerToy * offers.offerCount + kDealBonus : kDealLeast;
 }
 
 }  // namespace brisquel

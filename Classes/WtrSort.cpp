@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "Classes/Chance.h"
+#include "Classes/Economy.h"
 #include "Classes/LCWtrSort.h"
 #include "Classes/RewardedVideo.h"
 #include "Classes/ThemeWtrSort.h"
@@ -12,7 +13,6 @@ namespace brisquel {
 namespace {
 
 constexpr TubeRack::Pace kPace{.beat = 0.4f, .soundBeat = 0.4f, .streamBeat = 0.38f, .streamCut = 0.1f, .mouthGap = 50};
-constexpr int kUndosPerBoard = 3;
 constexpr int kUndoBadgeZ = 100;
 
 /// The first unfinished level of the first unfinished pack; with every pack finished, any level.
@@ -59,7 +59,7 @@ void WtrSort::buildHud() {
     tapHint = addSprite(this, "tap_to_s_tex_1.png", {384, row - 80});
     tapHint->run(pulse(1.1f, 0.75f));
 
-    stored::undosLeft.set(kUndosPerBoard);
+    stored::undosLeft.set(economy::kUndosPerBoard);
     undoLbl = addLabel(undoBtn, "", {kWaterFont, 55}, {97, 41}, kWaterLabelColor);
     showUndoStock();
     undoBadge = addSprite(this, "1b_hint_+3_icon.png", kCentre, kUndoBadgeZ);

@@ -1,6 +1,8 @@
 // The buttons above the water-sort board.
 
 #include "Classes/Routes.h"
+
+#include "Classes/Economy.h"
 #include "Classes/Setting.h"
 #include "Classes/ThemeWtrSort.h"
 #include "Classes/WtrSort.h"
@@ -9,7 +11,6 @@ namespace brisquel {
 namespace {
 
 constexpr int kPopupZ = 500;
-constexpr int kUndosPerVideo = 3;
 /// The skip button takes the theme button's place, and that one the skip button's off the screen.
 constexpr Vec2 kSwapShift{150, 0};
 
@@ -103,7 +104,7 @@ void WtrSort::showUndoStock() {
 }
 
 void WtrSort::getReward1() {
-    stored::undosLeft.add(kUndosPerVideo);
+    stored::undosLeft.add(economy::kUndosPerVideo);
     undoBtn->run(wait(2.0f));
     undoBadge->run(
         sequence(moveTo(0, kCentre), show(), repeat(2, press(1.2f)), moveTo(1.0f, undoBtn->position()), hide()));

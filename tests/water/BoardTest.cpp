@@ -1,5 +1,6 @@
 #include <random>
 
+#include "Classes/Economy.h"
 #include "Classes/LCWtrSort.h"
 #include "Classes/MainScreen.h"
 #include "Classes/RewardedVideo.h"
@@ -286,7 +287,7 @@ TEST_F(WaterTest, AWinPaysOnceAndEveryTenthOpensATubeOfTheNextLevel) {
     EXPECT_FALSE(store().getBool("WtrSortLvl10"));
     tap("lc_next_btn.png");
     const int coins = store().getInt("gCoinWtrSort");
-    EXPECT_TRUE(coins >= 7 && coins <= 15) << coins;
+    EXPECT_TRUE(economy::kWaterLevelCoins.contains(coins)) << coins;
     wait(1.5);
     EXPECT_TRUE(showsText(std::to_string(coins)));
     leaveOverlay(*this);
@@ -321,12 +322,12 @@ TEST_F(WaterTest, OnlyNextPaysTheResultsCoinsAtItsTapAndEveryWayOutKeepsTheLevel
         } else if (way != std::string("kill")) {
             tap("lc_next_btn.png");
             const int paid = store().getInt("gCoinWtrSort") - before;
-            EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays at its tap, and paid " << paid;
+            EXPECT_TRUE(economy::kWaterLevelCoins.contains(paid)) << "Next pays at its tap, and paid " << paid;
         }
         launch();
         const int paid = store().getInt("gCoinWtrSort") - before;
         if (paysCoins) {
-            EXPECT_TRUE(paid >= 7 && paid <= 15) << "after a restart, " << paid;
+            EXPECT_TRUE(economy::kWaterLevelCoins.contains(paid)) << "after a restart, " << paid;
         } else {
             EXPECT_EQ(paid, 0) << "after a restart";
         }
@@ -580,7 +581,7 @@ TEST_F(WaterTest, TheWinningPourAndTheSkipEndTheLevelOnceInEveryOrder) {
         EXPECT_TRUE(showsText("LVL 2"));
         EXPECT_EQ(store().getInt("gWSPCrntLvl_0"), 1);
         const int paid = store().getInt("gCoinWtrSort") - coins;
-        EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
+        EXPECT_TRUE(economy::kWaterLevelCoins.contains(paid)) << "Next pays once, and paid " << paid;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "Classes/Economy.h"
 #include "Classes/ToyTable.h"
 #include "engine/storage/Store.h"
 #include "tests/harness/Player.h"
@@ -17,10 +18,6 @@ namespace {
 using Values = std::vector<int>;
 
 enum Balance { kCoins, kWaterCoins, kGems, kHints };
-constexpr int kBoardPrice = 300;
-constexpr int kThemePrice = 150;
-constexpr int kBoosterPrice = 100;
-constexpr int kLeastCoinsOfADeal = 100;
 
 Values read(const keys::List& list) {
     Values values(list.size());
@@ -71,20 +68,20 @@ void Ledger::audit() {
     // Toys leave the stock only in a deal, which offers at least 100 coins and pays none with the toys: its overlay
     // pays them. A toy may have been bought meanwhile.
     const int coinsGained = now.balances_[kCoins] - balances_[kCoins];
-    const bool mayBeADeal = now.coinsWon_ >= kLeastCoinsOfADeal && buysNewToys(toys_, now.toys_, -coinsGained);
+    const bool mayBeADeal = now.coinsWon_ >= economy::kDealLeast && buysNewToys(toys_, now.toys_, -coinsGained);
     requireAll(keys::kToys, toys_, now.toys_, [&](int, int) { return mayBeADeal; });
     requireAll(keys::kBalances, balances_, now.balances_, [&](int balance, int fall) {
         const int newBoards = sum(now.boards_) - sum(boards_);
         switch (balance) {
             case kCoins:
                 return buysNewToys(toys_, now.toys_, fall) || mayBeADeal ||
-                       (fall % kBoardPrice == 0 && fall <= kBoardPrice * newBoards);
+                       (fall % economy::kPopItBoardPrice == 0 && fall <= economy::kPopItBoardPrice * newBoards);
             case kWaterCoins:
-                return fall == kThemePrice * (sum(now.themes_) - sum(themes_));
+                return fall == economy::kThemePrice * (sum(now.themes_) - sum(themes_));
             case kGems:
-                return fall == kBoosterPrice;
+                return fall == economy::kBoosterPrice;
             default:
-                return fall == 1;
+                return fall == economy::kHintPrice;
         }
     });
     *this = std::move(now);

@@ -1,6 +1,7 @@
 // The pop-it board, its settings popup and its level-complete overlay: each button pressed, and then each other
 // button, the back key, a second finger on the same button or a trip away.
 
+#include "Classes/Economy.h"
 #include "Classes/LCPopIt.h"
 #include "Classes/PAPopIt.h"
 #include "Classes/PopItTable.h"
@@ -22,11 +23,8 @@ constexpr int kForCoins = 8;
 constexpr int kForVideo = 10;
 constexpr int kAlsoForVideo = 11;
 constexpr int kFirstOfSecondTab = popit::kBoardsPerTab;
-constexpr int kPrice = 300;
-
 bool isForCoins(int board) {
-    constexpr std::array kItemsForSale{0, 1, 8, 9, 12, 13, 16, 17};
-    return std::ranges::count(kItemsForSale, board % popit::kBoardsPerTab) > 0;
+    return economy::popItPrice(board % popit::kBoardsPerTab) > 0;
 }
 
 bool owns(int board) {
@@ -107,7 +105,7 @@ void keepsTheBooks(Player& player, const Balances& balancesBefore, const Before&
     EXPECT_LE(newForCoins, 1);
     EXPECT_LE(newForVideos, videosAskedFor(player) - before.videos) << "a design was unlocked without its video";
     const int coinsWon = stored::coinsWon.get();
-    const int bonus = stored::coins.get() - balancesBefore.at("gCoin") + kPrice * newForCoins;
+    const int bonus = stored::coins.get() - balancesBefore.at("gCoin") + economy::kPopItBoardPrice * newForCoins;
     EXPECT_THAT(bonus, AnyOf(0, 25, 50, 75)) << "coins came or went that no pop paid and no design cost";
     if (bonus > 0) {
         EXPECT_THAT(bonus, AnyOf(coinsWon, coinsWon - before.coinsWon));

@@ -1,4 +1,5 @@
 #include "Classes/BubbleJigsaw.h"
+#include "Classes/Economy.h"
 #include "Classes/Stored.h"
 #include "tests/harness/TangramMoves.h"
 #include "tests/whole/Races.h"
@@ -31,7 +32,7 @@ constexpr int kSettingsLevel = 1;
 constexpr int kSkipLevel = 3;
 constexpr int kWonLevel = 4;
 /// What the chest holds without a video. It is stored with the level that fills the chest, before any press on it.
-constexpr int kChestHints = 1;
+using economy::kChestHints;
 
 int hints() {
     return stored::hints.get();

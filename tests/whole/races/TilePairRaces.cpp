@@ -1,3 +1,4 @@
+#include "Classes/Economy.h"
 #include "Classes/PairTile.h"
 #include "Classes/RewardedVideo.h"
 #include "Classes/Setting.h"
@@ -29,9 +30,9 @@ constexpr const char* kDouble = "double_btn.png";
 constexpr const char* kCollect = "collect_btn.png";
 constexpr const char* kReceive = "receive_btn.png";
 
-constexpr int kBoosterPrice = 100;
-constexpr int kVideoGems = 100;
-constexpr int kChestGems = 100;
+using economy::kBoosterPrice;
+using economy::kChestGems;
+using economy::kVideoGems;
 
 using Expect = std::function<void(Player&, const Balances&)>;
 

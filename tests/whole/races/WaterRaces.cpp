@@ -1,3 +1,4 @@
+#include "Classes/Economy.h"
 #include "Classes/LCWtrSort.h"
 #include "Classes/Setting.h"
 #include "Classes/ThemeWtrSort.h"
@@ -32,9 +33,10 @@ constexpr const char* kNext = "lc_next_btn.png";
 constexpr Vec2 kEmptySpot{384, 20};
 /// By then every button of a popup or overlay has come in and takes taps.
 constexpr double kPopIn = 0.8;
-constexpr int kUndoStock = 3;
-constexpr int kCoinsPerVideo = 150;
-constexpr int kThemePrice = 150;
+using economy::kThemePrice;
+using economy::kUndosPerBoard;
+using economy::kUndosPerVideo;
+constexpr int kCoinsPerVideo = economy::kWaterCoinsPerVideo;
 
 /// What the screen showed when the press came, for the row's promise to be held against.
 struct Seen {
@@ -135,7 +137,7 @@ void pourOnce(Player& player, Seen& seen) {
 /// Spends the undo stock by the player's own undos, so that the button asks for a video.
 void spendUndos(Player& player, Seen& seen) {
     firstTap(player, seen);
-    for (int undo = 0; undo < kUndoStock; ++undo) {
+    for (int undo = 0; undo < kUndosPerBoard; ++undo) {
         pour(player, firstPour.from, firstPour.to);
         player.tap(kUndo);
         player.wait(2);
@@ -182,12 +184,12 @@ void poured(Player& player, const Seen& seen, const Balances&) {
 void undone(Player& player, const Seen& seen, const Balances&) {
     if (!isSameBoard(player, seen)) return;
     EXPECT_EQ(shownColors(player), seen.before) << "the pour was not taken back";
-    EXPECT_EQ(stored::undosLeft.get(), kUndoStock - 1) << "one undo costs one";
+    EXPECT_EQ(stored::undosLeft.get(), kUndosPerBoard - 1) << "one undo costs one";
 }
 
 void refilled(Player& player, const Seen& seen, const Balances&) {
     if (!isSameBoard(player, seen)) return;
-    EXPECT_EQ(stored::undosLeft.get(), kUndoStock) << "one watched video refills once";
+    EXPECT_EQ(stored::undosLeft.get(), kUndosPerVideo) << "one watched video refills once";
 }
 
 void restarted(Player& player, const Seen& seen, const Balances&) {
@@ -364,7 +366,7 @@ const std::vector<Button>& settingsButtons() {
 /// Next pays the level's coins once, at its tap, whatever comes after it, a kill included.
 void nextPaid(Player& player, const Seen& seen, const Balances& before) {
     const int paid = coins() - before.at("gCoinWtrSort");
-    EXPECT_TRUE(paid >= 7 && paid <= 15) << "Next pays once, and paid " << paid;
+    EXPECT_TRUE(economy::kWaterLevelCoins.contains(paid)) << "Next pays once, and paid " << paid;
     EXPECT_EQ(levelsDone(), seen.levels) << "the level was counted when the result opened";
     EXPECT_FALSE(isSameBoard(player, seen));
 }
@@ -426,8 +428,8 @@ SetUp onSlowHost(SetUp setUp) {
 void refilledAtMostOnce(Player& player, const Seen& seen, const Balances&) {
     if (!isSameBoard(player, seen)) return;
     const int undos = stored::undosLeft.get();
-    EXPECT_EQ(undos % kUndoStock, 0);
-    EXPECT_LE(undos, kUndoStock * (videosAskedFor(player) - seen.videos));
+    EXPECT_EQ(undos % kUndosPerVideo, 0);
+    EXPECT_LE(undos, kUndosPerVideo * (videosAskedFor(player) - seen.videos));
 }
 
 void unlockedAtMostOnce(Player& player, const Seen& seen, const Balances& before) {
@@ -574,7 +576,7 @@ const std::vector<Button>& killedChooserButtons() {
 void refilledForSure(Player& player, const Seen& seen, const Balances& before) {
     boardKept(player, seen, before);
     EXPECT_EQ(videosAskedFor(player) - seen.videos, 1);
-    EXPECT_EQ(stored::undosLeft.get(), kUndoStock) << "the watched video refilled nothing";
+    EXPECT_EQ(stored::undosLeft.get(), kUndosPerVideo) << "the watched video refilled nothing";
 }
 
 void skippedForSure(Player& player, const Seen& seen, const Balances& before) {
@@ -679,7 +681,7 @@ void addLateUnlockRows(std::vector<VideoRace>& rows, const std::function<void(Pl
 std::vector<VideoRace> waterVideoRaces() {
     std::vector<VideoRace> rows;
     const VideoButton undo = tapping(
-        "undo video", kUndoVideo, [](const Player&) { return stored::undosLeft.get(); }, kUndoStock);
+        "undo video", kUndoVideo, [](const Player&) { return stored::undosLeft.get(); }, kUndosPerVideo);
     VideoButton skip = tapping(
         "skip", kSkip, [](const Player&) { return levelsDone(); }, 1);
     skip.leavesTheScreen = true;
