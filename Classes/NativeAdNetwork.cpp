@@ -1,5 +1,6 @@
 #include "Classes/NativeAdNetwork.h"
 
+#include "Classes/HostApp.h"
 #include "Classes/NativeBridge.h"
 #include "Classes/Stored.h"
 
@@ -68,19 +69,19 @@ bool NativeAdNetwork::RewardAdGetSequence() {
 }
 
 bool NativeAdNetwork::DisplayAdmobRewardAd() {
-    return askOrGoOn("showRewardAd", "Admob");
+    return startedOrGoOn(HostApp::get().showRewardAd(), "Admob");
 }
 
 bool NativeAdNetwork::DisplayAppLovinRewardAd() {
-    return askOrGoOn("displayAppLovinRewardAd", "Applovin");
+    return startedOrGoOn(HostApp::get().displayAppLovinRewardAd(), "Applovin");
 }
 
 bool NativeAdNetwork::DisplayUnityRewardAd() {
-    return callHost("ShowrewardUnityAds") != HostAnswer::Missing;
+    return HostApp::get().ShowrewardUnityAds() != HostAnswer::Missing;
 }
 
-bool NativeAdNetwork::askOrGoOn(const char* method, const std::string& network) {
-    const bool hasStarted = callHost(method, kReturnsBool) == HostAnswer::Yes;
+bool NativeAdNetwork::startedOrGoOn(HostAnswer answer, const std::string& network) {
+    const bool hasStarted = answer == HostAnswer::Yes;
     logDebug(network + (hasStarted ? " Reward Ad Start" : " Reward Ad Not Start"));
     return hasStarted || RewardAdGetSequence();
 }
@@ -123,12 +124,12 @@ void NativeAdNetwork::setStatus(int status) {
 }
 
 void NativeAdNetwork::AndroidRewardAdLoad() {
-    callHost("initReward");
+    HostApp::get().initReward();
 }
 
 void NativeAdNetwork::Rate_Us_Native() {
     logDebug("startReviewFlow ");
-    callHost("startReviewFlow");
+    HostApp::get().startReviewFlow();
 }
 
 bool NativeAdNetwork::Is_Network_Connected() {
@@ -138,11 +139,11 @@ bool NativeAdNetwork::Is_Network_Connected() {
 void NativeAdNetwork::addAnalyticsData1(const std::string& name) {
     const std::string event = (isAndroid ? "PS_" : "I_") + name;
     logDebug(format("str_Test==%s", event.c_str()));
-    callHost("addAnalyticsData1", kTakesText, event);
+    HostApp::get().addAnalyticsData1(event);
 }
 
 void NativeAdNetwork::Dummy_Activity_Call() {
-    callHost("Dummy_Activity_Call");
+    HostApp::get().Dummy_Activity_Call();
 }
 
 }  // namespace brisquel

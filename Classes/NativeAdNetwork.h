@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Classes/Design.h"
+#include "Classes/HostApp.h"
 
 namespace brisquel {
 
@@ -56,7 +57,8 @@ public:
     void Dummy_Activity_Call();
 
 private:
-    bool askOrGoOn(const char* method, const std::string& network);
+    /// Goes on to the next entry unless the network's video has started.
+    bool startedOrGoOn(HostAnswer answer, const std::string& network);
     /// The walk has run past the order list: the request failed, and no video will end.
     void setNotCompleted();
     /// Records a video's end, from any thread.

@@ -1,13 +1,10 @@
 #include "Classes/NativeBridge.h"
 
+#include "Classes/HostApp.h"
 #include "Classes/Screen.h"
 #include "engine/storage/Store.h"
 
 namespace brisquel {
-
-HostAnswer callHost(const char* method, const char* signature, const std::string& text) {
-    return Host::get().callStatic({kMainActivity, method, signature}, text);
-}
 
 NativeBridge* NativeBridge::getInstance() {
     static NativeBridge* const instance = new NativeBridge;
@@ -55,20 +52,20 @@ void NativeBridge::SoundOff() {
 }
 
 void NativeBridge::ExitGame() {
-    callHost("exitGame");
+    HostApp::get().exitGame();
 }
 
 bool NativeBridge::InternetConnected() {
-    return callHost("internetConnected", kReturnsBool) == HostAnswer::Yes;
+    return HostApp::get().internetConnected() == HostAnswer::Yes;
 }
 
 void NativeBridge::InternetConnectedError() {
     logDebug("Internet Connected Error");
-    callHost("internetConnectedError");
+    HostApp::get().internetConnectedError();
 }
 
 void NativeBridge::ShareMenuOpen(const std::string& text) {
-    callHost("gameImageShare", kTakesText, text);
+    HostApp::get().gameImageShare(text);
 }
 
 void toggleSound() {

@@ -1,19 +1,8 @@
 #pragma once
 
 #include "Classes/Design.h"
-#include "engine/host/Host.h"
 
 namespace brisquel {
-
-/// The class path of the host app's main activity, on which every host call is made.
-inline constexpr const char* kMainActivity = "com/brisquel/game/MainActivity";
-
-inline constexpr const char* kReturnsNothing = "()V";
-inline constexpr const char* kReturnsBool = "()Z";
-inline constexpr const char* kTakesText = "(Ljava/lang/String;)V";
-
-/// Calls a static method of the main activity.
-HostAnswer callHost(const char* method, const char* signature = kReturnsNothing, const std::string& text = "");
 
 /// The game's side of the host app, of the store and of the two volumes. It is never added to a scene.
 class NativeBridge : public Layer {

@@ -8,24 +8,45 @@ namespace brisquel::desktop {
 
 using namespace engine;
 
-HostAnswer StandInHost::callStatic(const HostMethod& method, const std::string& text) {
-    const std::string& name = method.name;
+HostAnswer StandInHost::logged(const std::string& name, const std::string& text) {
     logDebug(name + "(" + text + ")", "host");
-    if (name == "showRewardAd" || name == "displayAppLovinRewardAd") {
-        showVideo();
-        return HostAnswer::Yes;
-    }
-    if (name == "ShowrewardUnityAds") {
-        showVideo();
-    } else if (name == "initReward") {
-        entry::ISRewardAdsAvalable(true);
-    } else if (name == "startReviewFlow") {
-        showNotice("Thank you! On a phone,\nyou could rate the game here.");
-        entry::IsReviewDone(true);
-    } else if (name == "exitGame") {
-        Director::get().end();
-    }
-    // A desktop has nothing to share, report or connect to, so the other calls end with their log line.
+    return HostAnswer::Done;
+}
+
+HostAnswer StandInHost::showRewardAd() {
+    logged("showRewardAd");
+    showVideo();
+    return HostAnswer::Yes;
+}
+
+HostAnswer StandInHost::displayAppLovinRewardAd() {
+    logged("displayAppLovinRewardAd");
+    showVideo();
+    return HostAnswer::Yes;
+}
+
+HostAnswer StandInHost::ShowrewardUnityAds() {
+    logged("ShowrewardUnityAds");
+    showVideo();
+    return HostAnswer::Done;
+}
+
+HostAnswer StandInHost::initReward() {
+    logged("initReward");
+    entry::ISRewardAdsAvalable(true);
+    return HostAnswer::Done;
+}
+
+HostAnswer StandInHost::startReviewFlow() {
+    logged("startReviewFlow");
+    showNotice("Thank you! On a phone,\nyou could rate the game here.");
+    entry::IsReviewDone(true);
+    return HostAnswer::Done;
+}
+
+HostAnswer StandInHost::exitGame() {
+    logged("exitGame");
+    Director::get().end();
     return HostAnswer::Done;
 }
 

@@ -1,6 +1,8 @@
 #include "entry/JavaHost.h"
 
-#include "Classes/NativeBridge.h"
+#include <cstring>
+
+#include "engine/base/Log.h"
 #include "entry/Java.h"
 
 namespace brisquel::entry {
@@ -17,9 +19,10 @@ jclass JavaHost::find(const std::string& classPath) const {
     return entry == classes_.end() ? nullptr : entry->second;
 }
 
-HostAnswer JavaHost::callStatic(const HostMethod& method, const std::string& text) {
-    const bool takesText = method.signature == kTakesText;
-    return call(method, [&](JNIEnv* env) { return jvalue{.l = takesText ? toJava(env, text) : nullptr}; });
+HostAnswer JavaHost::callMain(const char* name, const char* signature, const std::string& text) {
+    const bool takesText = std::strcmp(signature, kTakesText) == 0;
+    return call({kMainActivity, name, signature},
+                [&](JNIEnv* env) { return jvalue{.l = takesText ? toJava(env, text) : nullptr}; });
 }
 
 void JavaHost::vibrate(float seconds) {
@@ -27,27 +30,27 @@ void JavaHost::vibrate(float seconds) {
 }
 
 void JavaHost::openLink(const std::string& link) {
-    callStatic({kEngineClass, "openLink", kTakesText}, link);
+    call({kEngineClass, "openLink", kTakesText}, [&](JNIEnv* env) { return jvalue{.l = toJava(env, link)}; });
 }
 
-HostAnswer JavaHost::call(const HostMethod& method, const std::function<jvalue(JNIEnv*)>& makeArgument) {
+HostAnswer JavaHost::call(const Method& method, const std::function<jvalue(JNIEnv*)>& makeArgument) {
     const JavaScope scope(vm_);
     JNIEnv* env = scope.env();
     jclass type = find(method.classPath);
     if (!env || !type) return HostAnswer::Missing;
-    jmethodID id = env->GetStaticMethodID(type, method.name.c_str(), method.signature.c_str());
+    jmethodID id = env->GetStaticMethodID(type, method.name, method.signature);
     if (clearException(env)) return HostAnswer::Missing;
     const jvalue argument = makeArgument(env);
     if (clearException(env)) return HostAnswer::Missing;
 
     bool isYes = false;
-    if (method.signature == kReturnsBool) {
+    if (std::strcmp(method.signature, kReturnsBool) == 0) {
         isYes = env->CallStaticBooleanMethodA(type, id, &argument);
     } else {
         env->CallStaticVoidMethodA(type, id, &argument);
     }
     if (!env->ExceptionCheck()) return isYes ? HostAnswer::Yes : HostAnswer::Done;
-    logError("the host app's " + method.name + " threw an exception");
+    engine::logError(std::string("the host app's ") + method.name + " threw an exception");
     env->ExceptionDescribe();  // This clears it too.
     return HostAnswer::Missing;
 }

@@ -20,10 +20,6 @@ void Host::install(std::shared_ptr<Host> host) {
     installedHost = std::move(host);
 }
 
-HostAnswer Host::callStatic(const HostMethod&, const std::string&) {
-    return HostAnswer::Missing;
-}
-
 void Host::vibrate(float seconds) {
     logDebug(format("vibrate %.2f s", seconds), "host");
 }

@@ -5,20 +5,7 @@
 
 namespace engine {
 
-/// A static method of the host app.
-struct HostMethod {
-    std::string classPath;
-    std::string name;
-    std::string signature;  ///< In JNI notation: "()V", "()Z" or "(Ljava/lang/String;)V".
-};
-
-enum class HostAnswer {
-    Missing,  ///< The host has no such method; nothing happened.
-    Done,     ///< The method ran, and returned nothing or false.
-    Yes,      ///< The method ran and returned true.
-};
-
-/// The app that loaded the game, and the device it runs on. This base class is a host that offers nothing.
+/// The device that the game runs on, as the app that loaded it lends it. This base class only logs a vibration.
 class Host {
 public:
     /// The host in use.
@@ -28,8 +15,6 @@ public:
 
     virtual ~Host() = default;
 
-    /// Calls a static method, passing `text` if its signature takes a string.
-    virtual HostAnswer callStatic(const HostMethod& method, const std::string& text);
     /// Shakes the device.
     virtual void vibrate(float seconds);
     /// Hands a link to whatever opens such links on this system.

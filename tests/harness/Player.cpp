@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Classes/Chance.h"
+#include "Classes/HostApp.h"
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/RewardedVideo.h"
 #include "engine/base/Random.h"
@@ -47,22 +48,49 @@ Input& input() {
 
 }  // namespace
 
-class Player::FakeHost final : public Host {
+class Player::FakeHost final : public HostApp {
 public:
     explicit FakeHost(Player& player) : player_(player) {}
 
-    HostAnswer callStatic(const HostMethod& method, const std::string& text) override {
-        if (player_.missingHostMethods.contains(method.name)) return HostAnswer::Missing;
-        player_.recorded.hostCalls.push_back(text.empty() ? method.name : method.name + ":" + text);
-        if (method.name == "initReward") entry::ISRewardAdsAvalable(player_.isVideoAvailable_);
-        const bool startsFirst = method.name == "showRewardAd" && player_.firstNetworkHasVideo;
-        if (startsFirst || method.name == "ShowrewardUnityAds") ++player_.videosPlaying_;
-        return startsFirst ? HostAnswer::Yes : HostAnswer::Done;
-    }
     void vibrate(float seconds) override { player_.recorded.vibrations.push_back(seconds); }
     void openLink(const std::string& link) override { player_.recorded.links.push_back(link); }
 
+    HostAnswer initReward() override {
+        if (!has("initReward")) return HostAnswer::Missing;
+        entry::ISRewardAdsAvalable(player_.isVideoAvailable_);
+        return HostAnswer::Done;
+    }
+    HostAnswer showRewardAd() override {
+        if (!has("showRewardAd")) return HostAnswer::Missing;
+        if (!player_.firstNetworkHasVideo) return HostAnswer::Done;
+        ++player_.videosPlaying_;
+        return HostAnswer::Yes;
+    }
+    HostAnswer ShowrewardUnityAds() override {
+        if (!has("ShowrewardUnityAds")) return HostAnswer::Missing;
+        ++player_.videosPlaying_;
+        return HostAnswer::Done;
+    }
+    HostAnswer displayAppLovinRewardAd() override { return answer("displayAppLovinRewardAd"); }
+    HostAnswer startReviewFlow() override { return answer("startReviewFlow"); }
+    HostAnswer exitGame() override { return answer("exitGame"); }
+    HostAnswer internetConnected() override { return answer("internetConnected"); }
+    HostAnswer internetConnectedError() override { return answer("internetConnectedError"); }
+    HostAnswer gameImageShare(const std::string& text) override { return answer("gameImageShare", text); }
+    HostAnswer addAnalyticsData1(const std::string& event) override { return answer("addAnalyticsData1", event); }
+    HostAnswer Dummy_Activity_Call() override { return answer("Dummy_Activity_Call"); }
+
 private:
+    /// Whether the host app has the method, whose call it then records.
+    bool has(const std::string& name, const std::string& text = "") {
+        if (player_.missingHostMethods.contains(name)) return false;
+        player_.recorded.hostCalls.push_back(text.empty() ? name : name + ":" + text);
+        return true;
+    }
+    HostAnswer answer(const std::string& name, const std::string& text = "") {
+        return has(name, text) ? HostAnswer::Done : HostAnswer::Missing;
+    }
+
     Player& player_;
 };
 

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "Classes/HostApp.h"
 #include "Classes/NativeAdNetwork.h"
 #include "Classes/NativeBridge.h"
 #include "entry/Java.h"
@@ -35,8 +36,8 @@ JNIEXPORT jboolean JNICALL Java_com_brisquel_game_Probe_askFromNativeThread(JNIE
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brisquel_game_Probe_missingMethodsReadFalse(JNIEnv* env, jclass) {
-    return callHost("displayAppLovinRewardAd", kReturnsBool) == HostAnswer::Missing &&
-           callHost("addAnalyticsData1", kTakesText, "text") == HostAnswer::Missing && !env->ExceptionCheck();
+    return HostApp::get().displayAppLovinRewardAd() == HostAnswer::Missing &&
+           HostApp::get().addAnalyticsData1("text") == HostAnswer::Missing && !env->ExceptionCheck();
 }
 
 /// Shares the text many times, then has the host look for leaks while this call's local references still count.
