@@ -128,7 +128,9 @@ void loseThenWatch(Player& player, const VideoButton& first, const VideoButton& 
     player.wait(3);
     EXPECT_EQ(videosAskedFor(player) - asked, 2);
     EXPECT_EQ(holdings.paidBySecond(), 1) << "the watched video paid nothing";
-    if (!areOne(first, second) && !second.leavesTheScreen) EXPECT_EQ(holdings.paidByFirst(), 0);
+    if (!areOne(first, second) && !second.leavesTheScreen) {
+        EXPECT_EQ(holdings.paidByFirst(), 0);
+    }
 }
 
 /// The child taps `first`, and 6 s later, its video lost, taps `second` and closes that one 2 s later; 5 s after the
@@ -147,7 +149,9 @@ void endOldAfterTakeOver(Player& player, const VideoButton& first, const VideoBu
     player.wait(3);
     EXPECT_EQ(videosAskedFor(player) - asked, 2);
     EXPECT_EQ(holdings.paidBySecond(), 0) << "the old video's end paid for the one that was closed";
-    if (!areOne(first, second)) EXPECT_EQ(holdings.paidByFirst(), 0);
+    if (!areOne(first, second)) {
+        EXPECT_EQ(holdings.paidByFirst(), 0);
+    }
 }
 
 /// The child taps `first`, and `second` while the first video loads: the second is refused, the first video pays,
@@ -385,9 +389,9 @@ TEST_P(VideoRaceTest, PaysEachVideoThatWasWatchedAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, VideoRaceTest, testing::ValuesIn(videoCases()),
-                         [](const testing::TestParamInfo<const VideoRace*>& info) {
+                         [](const testing::TestParamInfo<const VideoRace*>& row) {
                              std::string name;
-                             for (const char each : info.param->name) {
+                             for (const char each : row.param->name) {
                                  name += std::isalnum(static_cast<unsigned char>(each)) ? each : '_';
                              }
                              return name;
