@@ -32,18 +32,31 @@ void BonusBar::showOn(Label* bonusLabel) {
     show(value);
 }
 
-void BonusBar::freeze() const {
+void BonusBar::freeze() {
+    stop();
+    fixed = value;
+}
+
+void BonusBar::restart() {
+    stop();
+    arrow->setPosition(bar->position() + kArrowOffset);
+    if (topValue == kHighTop) show(topValue);
+    sweep();
+}
+
+// A video that ends watched after its wait has given the bar back pays what the press fixed, not what the bar has swept
+// on to since.
+int BonusBar::settle() {
+    stop();
+    show(fixed);
+    return fixed;
+}
+
+void BonusBar::stop() const {
     bar->stopAllActions();
     arrow->stopAllActions();
     // It may have been caught in the middle of its stamp.
     arrow->setScale(1);
-}
-
-void BonusBar::restart() {
-    freeze();
-    arrow->setPosition(bar->position() + kArrowOffset);
-    if (topValue == kHighTop) show(topValue);
-    sweep();
 }
 
 // The label does not read the arrow's place: the two keep in step because their durations match.

@@ -14,12 +14,14 @@ public:
     void showOn(Label* bonusLabel);
 
     /// Stops the arrow, which fixes the bonus.
-    void freeze() const;
-    /// Starts over from the middle.
+    void freeze();
+    /// Starts over from the middle. The bonus fixed by the last freeze stays what a claim pays.
     void restart();
-    int bonus() const { return value; }
+    /// Stops the bar on the bonus fixed by the last freeze, and returns it.
+    int settle();
 
 private:
+    void stop() const;
     void sweep();
     void show(int shown);
 
@@ -28,6 +30,7 @@ private:
     Label* label = nullptr;
     int topValue = 0;
     int value = 0;
+    int fixed = 0;
 };
 
 }  // namespace brisquel

@@ -106,7 +106,7 @@ void LCTrade::getReward(bool watchedToEnd) {
     if (!watchedToEnd) return bonusBar.restart();
     claimButton->stopAllActions();
     logDebug(format("clam=%d", coinsWon));
-    if (credit(bonusBar.bonus())) flyCoins();
+    if (credit(bonusBar.settle())) flyCoins();
 }
 
 bool LCTrade::credit(int bonus) {

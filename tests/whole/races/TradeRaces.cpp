@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "Classes/LCTrade.h"
 #include "Classes/Stored.h"
 #include "Classes/ToyTable.h"
@@ -451,6 +453,36 @@ int claimsIn(int gained) {
     return paidABonus(gained) || paidABonus(gained - stored::coinsWon.get()) ? 1 : -1;
 }
 
+/// The bonus on the claim button.
+int shownBonus(const Player& player) {
+    for (const auto& child : player.sprite(kClaim)->children()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && !label->text().empty() && std::isdigit(label->text().front())) return std::stoi(label->text());
+    }
+    ADD_FAILURE() << "the claim button shows no bonus";
+    return 0;
+}
+
+/// Claim's video ends watched after its wait has given the bar back, which has swept on meanwhile: it pays the bonus
+/// that the press caught, and shows it.
+void addLateClaimRows(std::vector<VideoRace>& rows) {
+    for (const double end : {4.5, 5.6, 8.0}) {
+        rows.push_back({format("deal: claim watched to its end %.1f s after the press", end),
+                        {Place::Trade, Deal},
+                        waitForButtons,
+                        [end](Player& player) {
+                            const int before = stored::coins.get();
+                            perform(player, Act::tap(kClaim));
+                            const int caught = shownBonus(player);
+                            player.wait(end);
+                            player.finishVideo(true);
+                            EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
+                            player.wait(3);
+                            EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
+                        }});
+    }
+}
+
 }  // namespace
 
 std::vector<VideoRace> tradeVideoRaces() {
@@ -459,6 +491,7 @@ std::vector<VideoRace> tradeVideoRaces() {
     const VideoButton claim{"claim", [](Player& player) { perform(player, Act::tap(kClaim)); },
                             [](const Player&) { return stored::coins.get(); }, claimsIn};
     addVideoRows(rows, "deal", {Place::Trade, Deal}, waitForButtons, {claim});
+    addLateClaimRows(rows);
     return rows;
 }
 
