@@ -377,6 +377,9 @@ void addKillsAndVideoEnds(std::vector<Race>& rows) {
             {{collect, 2.4, waitForButtons, collectionKeptThroughAKill},
              {claim, 0.4, waitForButtons, overlayKeptThroughAKill}},
             {killed()});
+    // With no video to show, Claim collects, and so pays at its tap as Collect does.
+    addRows(rows, "deal without video", {Place::Trade, Deal}, {{claim, 2.4, noVideo, collectionKeptThroughAKill}},
+            {killed()});
 
     addRows(rows, "table", {Place::Trade}, {{videoUnlock, 0.4, openTableAtLockedToys, theVideoUnlockedTheToy}},
             afterVideo({{"pop it", Act::tap(kPopIt)},
