@@ -288,6 +288,34 @@ void addTableRaces(std::vector<Race>& rows) {
              {"pop it", Act::tap(kPopIt)},
              {"settings", Act::tap(kSettingsButton)}});
 
+    // Two fingers on two video toys: the second unlock waits for the first one's video, and each video unlocks the toy
+    // that asked for it.
+    const auto bothVideoToys = [](bool isSlow) {
+        return [isSlow](Player& player) {
+            player.videoCoversGame = !isSlow;
+            openTable(player);
+            trade::showToy(player, {0, 7});
+            for (const Toy toy : {kVideoToy, kOtherVideoToy}) {
+                ASSERT_TRUE(Player::isShown(trade::showToy(player, toy))) << toy.panelPicture();
+            }
+            note(player);
+        };
+    };
+    const auto eachVideoUnlocksItsToy = [](Player& player, const Balances&) {
+        int gained = 0;
+        for (const Toy toy : {kVideoToy, kOtherVideoToy}) {
+            const int more = copiesOf(toy) - shown().stock.at(toy.id());
+            EXPECT_LE(more, toyGet(toy)) << toy.panelPicture();
+            if (more > 0) ++gained;
+        }
+        EXPECT_EQ(gained, videosAskedFor(player) - shown().videos) << "a watched video unlocked no toy, or two";
+    };
+    const Named otherVideoUnlock{"other video unlock", unlockOf(kOtherVideoToy)};
+    addRows(rows, "two video toys", {Place::Trade}, {{videoUnlock, 0.4, bothVideoToys(false), eachVideoUnlocksItsToy}},
+            {otherVideoUnlock});
+    addRows(rows, "two video toys, slow host", {Place::Trade},
+            {{videoUnlock, 5.0, bothVideoToys(true), eachVideoUnlocksItsToy}}, {otherVideoUnlock});
+
     addRaces(rows, "guided table", {Place::Trade}, {{ask, 1.0, offerFirstToy, eachAskBringsAToy}},
              {settings, popIt, ask, refuse, deal});
 }
