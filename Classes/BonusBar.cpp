@@ -32,9 +32,9 @@ void BonusBar::showOn(Label* bonusLabel) {
     show(value);
 }
 
-void BonusBar::freeze() {
+int BonusBar::freeze() {
     stop();
-    fixed = value;
+    return value;
 }
 
 void BonusBar::restart() {
@@ -44,12 +44,9 @@ void BonusBar::restart() {
     sweep();
 }
 
-// A video that ends watched after its wait has given the bar back pays what the press fixed, not what the bar has swept
-// on to since.
-int BonusBar::settle() {
+void BonusBar::settle(int paid) {
     stop();
-    show(fixed);
-    return fixed;
+    show(paid);
 }
 
 void BonusBar::stop() const {

@@ -13,12 +13,12 @@ public:
     /// Shows the bonus on `bonusLabel` from now on.
     void showOn(Label* bonusLabel);
 
-    /// Stops the arrow, which fixes the bonus.
-    void freeze();
-    /// Starts over from the middle. The bonus fixed by the last freeze stays what a claim pays.
+    /// Stops the arrow, which fixes the bonus, and returns that bonus.
+    int freeze();
+    /// Starts over from the middle.
     void restart();
-    /// Stops the bar on the bonus fixed by the last freeze, and returns it.
-    int settle();
+    /// Stops the bar on `paid`, a bonus that a freeze fixed.
+    void settle(int paid);
 
 private:
     void stop() const;
@@ -30,7 +30,6 @@ private:
     Label* label = nullptr;
     int topValue = 0;
     int value = 0;
-    int fixed = 0;
 };
 
 }  // namespace brisquel

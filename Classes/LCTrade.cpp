@@ -75,7 +75,7 @@ void LCTrade::pressDecline() {
 
 void LCTrade::pressClaim() {
     clickedSound();
-    bonusBar.freeze();
+    const int bonus = bonusBar.freeze();
     // With no video to show, Claim collects plainly, and so pays at the tap as Collect does.
     const bool collectsPlainly = !Rewards_Ads_Valable;
     if (collectsPlainly) {
@@ -84,10 +84,10 @@ void LCTrade::pressClaim() {
         claimButton->setOpacity(kPressed);
     }
     claimButton->run(
-        sequence(press(), call([this, collectsPlainly] { collectsPlainly ? collectPlainly() : claim(); })));
+        sequence(press(), call([this, collectsPlainly, bonus] { collectsPlainly ? collectPlainly() : claim(bonus); })));
 }
 
-void LCTrade::claim() {
+void LCTrade::claim(int bonus) {
     // Collect may have been pressed meanwhile, or a way out, which leaves before a video could pay.
     if (hasPaid || exits.isLeaving()) return;
     claimButton->setOpacity(kReady);
@@ -97,7 +97,10 @@ void LCTrade::claim() {
         if (!isAwaitingVideo(this)) bonusBar.restart();
         return;
     }
-    if (asked == VideoAsk::Made) return;
+    if (asked == VideoAsk::Made) {
+        claimedBonus = bonus;
+        return;
+    }
     credit(0);
     collectPlainly();
 }
@@ -106,7 +109,9 @@ void LCTrade::getReward(bool watchedToEnd) {
     if (!watchedToEnd) return bonusBar.restart();
     claimButton->stopAllActions();
     logDebug(format("clam=%d", coinsWon));
-    if (credit(bonusBar.settle())) flyCoins();
+    // Past its wait the bar may have swept on, and a second press fixed another bonus: the video pays its own press's.
+    bonusBar.settle(claimedBonus);
+    if (credit(claimedBonus)) flyCoins();
 }
 
 bool LCTrade::credit(int bonus) {

@@ -22,7 +22,7 @@ private:
 
     void pressDecline();
     void pressClaim();
-    void claim();
+    void claim(int bonus);
     void getReward(bool watchedToEnd);
     /// Stores the deal's coins and `bonus`, unless the choice has been closed already, and closes it.
     bool credit(int bonus);
@@ -30,6 +30,7 @@ private:
     void flyCoins();
 
     int coinsWon = 0;
+    int claimedBonus = 0;   ///< What the press fixed that asked for the video in hand.
     bool hasPaid = false;   ///< The choice has been closed: by Collect, by Claim without a video, or by a watched one.
     bool isStored = false;  ///< The store took what the choice paid.
     CoinCounter coinCounter;

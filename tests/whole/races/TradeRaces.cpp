@@ -512,6 +512,24 @@ void addLateClaimRows(std::vector<VideoRace>& rows) {
                             EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
                         }});
     }
+    // The end comes while a second Claim, pressed once the bar swept again, has not asked for its video yet: it is the
+    // first video's, and pays the bonus of the first press.
+    rows.push_back({"deal: claim watched to its end during a second claim's press",
+                    {Place::Trade, Deal},
+                    waitForButtons,
+                    [](Player& player) {
+                        const int before = stored::coins.get();
+                        perform(player, Act::tap(kClaim));
+                        const int caught = shownBonus(player);
+                        player.waitUntil([&] { return shownBonus(player) != caught; });
+                        perform(player, Act::tap(kClaim));
+                        player.wait(0.1);
+                        player.finishVideo(true);
+                        EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
+                        player.wait(3);
+                        EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
+                        EXPECT_EQ(videosAskedFor(player) - shown().videos, 1);
+                    }});
 }
 
 }  // namespace
