@@ -34,8 +34,10 @@ bool GameApplication::launchFinished() {
     director.setFrameInterval(1.0 / 60);
     classifyDevice(director.view()->frameSize());
     NativeAdNetwork::getInstance()->AndroidRewardAdLoad();
-    // A video's end comes in before any tap of the frame acts, so that a tap cannot throw it away.
+    // A video's end comes in before any tap of the frame acts, so that a tap cannot throw it away, and before any
+    // step of the frame, so that a step that asks for a video sees what the end has paid.
     director.input().setBeforeEachEvent(takeInVideoEnds);
+    director.setBeforeEachStep(takeInVideoEnds);
     // And one that comes while the game is away is taken in there: the phone may kill the game before it comes back.
     director.setWhilePaused(takeInVideoEnds);
     // Every popup starts with the dimmer, which takes no room once it is loaded.

@@ -54,6 +54,7 @@ void Director::clear() {
 
 void Director::advance(double seconds) {
     if (isPaused_) return runWhilePaused();
+    if (beforeEachStep_) beforeEachStep_();
     seconds = std::min(seconds, kLongestStep);
     playTime_ += seconds;
     if (outgoing_) {

@@ -53,6 +53,8 @@ public:
     void setWhilePaused(std::function<void()> step) { whilePaused_ = std::move(step); }
     /// Runs that step, if paused. The frame loop calls it in the frames that it does not advance.
     void runWhilePaused();
+    /// Runs `step` at the start of each frame that advances, before any action or timer of the frame runs.
+    void setBeforeEachStep(std::function<void()> step) { beforeEachStep_ = std::move(step); }
     /// The seconds that frames have advanced, paused time not counted.
     double playTime() const { return playTime_; }
     /// Asks the frame loop to finish.
@@ -87,6 +89,7 @@ private:
     bool isPaused_ = false;
     bool hasEnded_ = false;
     std::function<void()> whilePaused_;
+    std::function<void()> beforeEachStep_;
 };
 
 }  // namespace engine

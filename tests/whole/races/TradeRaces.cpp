@@ -512,24 +512,28 @@ void addLateClaimRows(std::vector<VideoRace>& rows) {
                             EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
                         }});
     }
-    // The end comes while a second Claim, pressed once the bar swept again, has not asked for its video yet: it is the
-    // first video's, and pays the bonus of the first press.
-    rows.push_back({"deal: claim watched to its end during a second claim's press",
-                    {Place::Trade, Deal},
-                    waitForButtons,
-                    [](Player& player) {
-                        const int before = stored::coins.get();
-                        perform(player, Act::tap(kClaim));
-                        const int caught = shownBonus(player);
-                        player.waitUntil([&] { return shownBonus(player) != caught; });
-                        perform(player, Act::tap(kClaim));
-                        player.wait(0.1);
-                        player.finishVideo(true);
-                        EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
-                        player.wait(3);
-                        EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
-                        EXPECT_EQ(videosAskedFor(player) - shown().videos, 1);
-                    }});
+    // The end comes while a second Claim, pressed once the bar swept again, has not asked for its video yet, or in the
+    // very frame in which it would: it is the first video's, pays the bonus of the first press, and leaves the second
+    // with nothing to ask for.
+    for (const double later : {0.1, 0.4 - Player::kFrame}) {
+        rows.push_back({format("deal: claim watched to its end %.2f s into a second claim's press", later),
+                        {Place::Trade, Deal},
+                        waitForButtons,
+                        [later](Player& player) {
+                            const int before = stored::coins.get();
+                            perform(player, Act::tap(kClaim));
+                            const int caught = shownBonus(player);
+                            player.waitUntil([&] { return shownBonus(player) != caught; });
+                            perform(player, Act::tap(kClaim));
+                            player.wait(later);
+                            player.finishVideo(true);
+                            EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
+                            player.wait(3);
+                            EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
+                            EXPECT_EQ(videosAskedFor(player) - shown().videos, 1)
+                                << "a video was asked for that could not pay";
+                        }});
+    }
 }
 
 }  // namespace
