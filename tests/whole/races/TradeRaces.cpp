@@ -494,44 +494,41 @@ int shownBonus(const Player& player) {
     return 0;
 }
 
-/// Claim's video ends watched after its wait has given the bar back, which has swept on meanwhile: it pays the bonus
-/// that the press caught, and shows it.
+/// Claim is pressed, `meanwhile` plays, and then its video ends watched: it pays the bonus that the press caught, shows
+/// it, and is the only video asked for.
+void claimWatchedLate(Player& player, const std::function<void(Player&, int caught)>& meanwhile) {
+    const int before = stored::coins.get();
+    perform(player, Act::tap(kClaim));
+    const int caught = shownBonus(player);
+    meanwhile(player, caught);
+    player.finishVideo(true);
+    EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
+    player.wait(3);
+    EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
+    EXPECT_EQ(videosAskedFor(player) - shown().videos, 1) << "a video was asked for that could not pay";
+}
+
 void addLateClaimRows(std::vector<VideoRace>& rows) {
+    // The end comes after the wait has given the bar back, which has swept on meanwhile.
     for (const double end : {4.5, 5.6, 8.0}) {
-        rows.push_back({format("deal: claim watched to its end %.1f s after the press", end),
-                        {Place::Trade, Deal},
-                        waitForButtons,
-                        [end](Player& player) {
-                            const int before = stored::coins.get();
-                            perform(player, Act::tap(kClaim));
-                            const int caught = shownBonus(player);
-                            player.wait(end);
-                            player.finishVideo(true);
-                            EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
-                            player.wait(3);
-                            EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
-                        }});
+        rows.push_back(
+            {format("deal: claim watched to its end %.1f s after the press", end),
+             {Place::Trade, Deal},
+             waitForButtons,
+             [end](Player& player) { claimWatchedLate(player, [end](Player& later, int) { later.wait(end); }); }});
     }
     // The end comes while a second Claim, pressed once the bar swept again, has not asked for its video yet, or in the
-    // very frame in which it would: it is the first video's, pays the bonus of the first press, and leaves the second
-    // with nothing to ask for.
-    for (const double later : {0.1, 0.4 - Player::kFrame}) {
-        rows.push_back({format("deal: claim watched to its end %.2f s into a second claim's press", later),
+    // very frame in which it would: it is the first video's, and leaves the second with nothing to ask for.
+    for (const double into : {0.1, 0.4 - Player::kFrame}) {
+        rows.push_back({format("deal: claim watched to its end %.2f s into a second claim's press", into),
                         {Place::Trade, Deal},
                         waitForButtons,
-                        [later](Player& player) {
-                            const int before = stored::coins.get();
-                            perform(player, Act::tap(kClaim));
-                            const int caught = shownBonus(player);
-                            player.waitUntil([&] { return shownBonus(player) != caught; });
-                            perform(player, Act::tap(kClaim));
-                            player.wait(later);
-                            player.finishVideo(true);
-                            EXPECT_THAT(player.texts(), testing::Contains(std::to_string(caught)));
-                            player.wait(3);
-                            EXPECT_EQ(stored::coins.get() - before, stored::coinsWon.get() + caught);
-                            EXPECT_EQ(videosAskedFor(player) - shown().videos, 1)
-                                << "a video was asked for that could not pay";
+                        [into](Player& player) {
+                            claimWatchedLate(player, [into](Player& later, int caught) {
+                                later.waitUntil([&] { return shownBonus(later) != caught; });
+                                perform(later, Act::tap(kClaim));
+                                later.wait(into);
+                            });
                         }});
     }
 }
