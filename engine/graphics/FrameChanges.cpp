@@ -173,6 +173,15 @@ std::optional<std::vector<Rect>> changedBoxes(const Frame& shown, const Frame& n
     return joined(std::move(boxes), viewport.size.x, viewport.size.y);
 }
 
+std::optional<std::vector<Rect>> boxesSince(std::span<const std::optional<std::vector<Rect>>> changes, Vec2 size) {
+    std::vector<Rect> boxes;
+    for (const std::optional<std::vector<Rect>>& change : changes) {
+        if (!change) return std::nullopt;
+        boxes.insert(boxes.end(), change->begin(), change->end());
+    }
+    return joined(std::move(boxes), size.x, size.y);
+}
+
 bool isSameFrame(const Frame& one, const Frame& other) {
     if (one.batches.size() != other.batches.size() || one.vertices.size() != other.vertices.size()) return false;
     const auto isSame = [](const Batch& queued, const Batch& drawn) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/Frame.h"
@@ -12,6 +13,10 @@ namespace engine {
 /// quad that differs from the other frame's, where it was or where it is. Frames that draw anything but the window, or
 /// run functions, are drawn again whole unless they are the same.
 std::optional<std::vector<Rect>> changedBoxes(const Frame& shown, const Frame& next);
+/// What a frame must draw over the one shown so many frames before it, from what each frame since changed, the latest
+/// first, as `changedBoxes` told it: their boxes joined, or none (`nullopt`) if one of them was drawn whole or they
+/// cover most of a viewport of `size`.
+std::optional<std::vector<Rect>> boxesSince(std::span<const std::optional<std::vector<Rect>>> changes, Vec2 size);
 /// Whether two frames draw the same passes, triangles, textures, stamps and colours.
 bool isSameFrame(const Frame& one, const Frame& other);
 /// Where the six corners of a quad may colour pixels of a viewport of `width` x `height`, with a pixel to spare on

@@ -92,6 +92,9 @@ Quad cropped(Quad quad, const Rect& inked) {
     return quad;
 }
 
+/// The most presents ago that a buffer drawn over can have been shown; an older one is drawn whole.
+constexpr std::size_t kOldestBuffer = 8;
+
 GLint pixel(float coordinate) {
     return static_cast<GLint>(std::lround(coordinate));
 }
@@ -200,8 +203,8 @@ bool Renderer::flush() {
         if (batch.texture) batch.stamp = batch.texture->stamp();
     }
     const bool isForWindow = queued_.drawsWindow();
-    const std::optional<std::vector<Rect>> boxes = isForWindow ? changedBoxes() : std::nullopt;
-    const bool isStill = boxes && boxes->empty();
+    const std::optional<std::vector<Rect>> change = isForWindow ? changedBoxes() : std::nullopt;
+    const bool isStill = change && change->empty();
     // A texture that the frame shows counts as drawn, whether or not its pixels are drawn again.
     for (const Batch& batch : queued_.batches) {
         if (batch.texture) batch.texture->keepDrawn();
@@ -210,11 +213,16 @@ bool Renderer::flush() {
     if (isStill) {
         drawCalls_ = 0;
     } else {
-        execute(boxes);
+        execute(isForWindow ? boxesOverBuffer(change) : std::nullopt);
     }
     if (isForWindow && !isStill) {
         shown_.reset();
         if (!queued_.runsFunctions()) shown_ = queued_;
+        // What changed since the last present, which frames that were not presented add to.
+        const std::optional<std::vector<Rect>> drawn = shown_ ? change : std::nullopt;
+        const Vec2 size = std::get<Pass>(queued_.batches.front().command).viewport.size;
+        windowChange_ = isChangePending_ && drawn ? boxesSince(std::array{drawn, windowChange_}, size) : drawn;
+        isChangePending_ = true;
     }
     std::swap(drawn_, queued_);
     queued_.vertices.clear();
@@ -222,31 +230,64 @@ bool Renderer::flush() {
     return !isStill;
 }
 
+void Renderer::present() {
+    if (!buffers_) return;
+    const std::optional<std::vector<Rect>> change = isChangePending_ ? windowChange_ : std::vector<Rect>{};
+    presented_.push_front(change);
+    if (presented_.size() > kOldestBuffer) presented_.pop_back();
+    // A frame drawn whole may change anything, margins and all, which no damage at all tells.
+    std::vector<Rect> damage;
+    for (const Rect& box : change.value_or(std::vector<Rect>{})) {
+        damage.push_back({box.origin + shownViewport_.origin, box.size});
+    }
+    windowChange_.reset();
+    isChangePending_ = false;
+    buffers_->present(damage);
+}
+
 Image Renderer::shownPixels() {
-    if (!windowKeepsPixels_) return kept_ ? kept_->read() : Image{};
+    if (!drawsInWindow()) return kept_ ? kept_->read() : Image{};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return readBack(pixel(shownViewport_.left()), pixel(shownViewport_.bottom()),
                     {pixel(shownViewport_.size.x), pixel(shownViewport_.size.y)});
 }
 
-void Renderer::setWindowKeepsPixels(bool keeps) {
-    windowKeepsPixels_ = keeps;
+void Renderer::setWindowBuffers(WindowBuffers* buffers) {
+    buffers_ = buffers;
     kept_.reset();
     shown_.reset();
+    windowChange_.reset();
+    isChangePending_ = false;
+    presented_.clear();
 }
 
+bool Renderer::drawsInWindow() const {
+    return buffers_ && (buffers_->keepsPixels() || buffers_->tellsAge());
+}
+
+// What differs from the last frame drawn for the window.
 std::optional<std::vector<Rect>> Renderer::changedBoxes() const {
     if (!shown_) return std::nullopt;
     // Without a kept frame there is nothing to draw over.
-    if (!windowKeepsPixels_ && !kept_) {
+    if (!drawsInWindow() && !kept_) {
         return isSameFrame(*shown_, queued_) ? std::optional(std::vector<Rect>{}) : std::nullopt;
     }
     std::optional<std::vector<Rect>> boxes = engine::changedBoxes(*shown_, queued_);
     const auto* pass = std::get_if<Pass>(&queued_.batches.front().command);
     const bool fitsKept =
-        windowKeepsPixels_ || !pass || !queued_.drawsWindowAlone() ||
+        drawsInWindow() || !pass || !queued_.drawsWindowAlone() ||
         kept_->texture().pixels() == PixelSize{pixel(pass->viewport.size.x), pixel(pass->viewport.size.y)};
     return fitsKept ? boxes : std::nullopt;
+}
+
+// What the buffer drawn into lacks of the frame: the change from the last, unless it was shown presents ago.
+std::optional<std::vector<Rect>> Renderer::boxesOverBuffer(const std::optional<std::vector<Rect>>& change) const {
+    if (!change || !buffers_ || buffers_->keepsPixels() || !buffers_->tellsAge()) return change;
+    const int age = buffers_->age();
+    if (age < 1 || static_cast<std::size_t>(age) > presented_.size() + 1) return std::nullopt;
+    std::vector<std::optional<std::vector<Rect>>> since{change};
+    since.insert(since.end(), presented_.begin(), presented_.begin() + (age - 1));
+    return boxesSince(since, std::get<Pass>(queued_.batches.front().command).viewport.size);
 }
 
 void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
@@ -264,7 +305,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
             const int x = pixel(pass->viewport.left());
             const int y = pixel(pass->viewport.bottom());
             const PixelSize size{pixel(pass->viewport.size.x), pixel(pass->viewport.size.y)};
-            if (!windowKeepsPixels_ && (!kept_ || kept_->texture().pixels() != size)) {
+            if (!drawsInWindow() && (!kept_ || kept_->texture().pixels() != size)) {
                 kept_ = std::make_unique<RenderTarget>(size);
             }
             if (boxes) {
@@ -274,7 +315,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
                 drawWindowPass(drawn, *pass, std::nullopt, inUse);
                 redrawn_ = {{{}, pass->viewport.size}};
             }
-            if (!windowKeepsPixels_) {
+            if (!drawsInWindow()) {
                 // What the window held before the last swap is lost, margins and all.
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
                 glClearColor(0, 0, 0, pass->alpha);
@@ -317,8 +358,8 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
     const int width = pixel(pass.viewport.size.x);
     const int height = pixel(pass.viewport.size.y);
     // From the window's pixels to those drawn into.
-    const Vec2 shift = windowKeepsPixels_ ? Vec2() : Vec2(-x, -y);
-    if (windowKeepsPixels_) {
+    const Vec2 shift = drawsInWindow() ? Vec2() : Vec2(-x, -y);
+    if (drawsInWindow()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(x, y, width, height);
     } else {

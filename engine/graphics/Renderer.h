@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/base/Affine.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/WindowBuffers.h"
 
 namespace engine {
 
@@ -25,8 +27,9 @@ struct Quad {
 /// Queues quads and commands into a frame, and hands them to GL in as few draw calls as their order allows. A frame for
 /// the window that would draw just what the last one drew is not drawn again, and one that differs from it in a few
 /// places is drawn only there (`changedBoxes`), over the last, which gives the pixels that a whole frame would. So the
-/// last frame is kept: by the window, if it holds its pixels from one present to the next, or else in a picture of the
-/// renderer's own, which is copied to the window.
+/// last frame is kept: by the window, if it holds its pixels from one present to the next; by the buffer drawn into, if
+/// the window tells how many presents ago that was shown, which is then drawn over in the boxes of every change since
+/// (`boxesSince`); or else in a picture of the renderer's own, which is copied to the window.
 class Renderer {
 public:
     /// Clears the window to black and from now on shows `area` of the design space in `viewport` of its pixels.
@@ -46,6 +49,8 @@ public:
     /// the window that draws it alone is drawn only within the boxes about every quad that differs from the last one's,
     /// where it was or where it is, if they are less than most of it.
     bool flush();
+    /// Shows the window's frame, telling the window what changed since the last present.
+    void present();
     /// Has the next frame for the window drawn whole, as when the window has lost what it showed.
     void forgetShown() { shown_.reset(); }
     /// How many draw calls the last flush made.
@@ -55,15 +60,16 @@ public:
     const std::vector<Rect>& redrawn() const { return redrawn_; }
     /// The window's last frame.
     Image shownPixels();
-    /// Tells whether the window holds what it shows from one present to the next, so that a frame can be drawn over
-    /// the last in it. The next frame is drawn whole.
-    void setWindowKeepsPixels(bool keeps);
+    /// Draws for a window whose buffers these are, or, without, as if it kept nothing. The next frame is drawn whole.
+    void setWindowBuffers(WindowBuffers* buffers);
     /// What the last flush drew, for tools that measure drawing; valid while its textures live, until the next flush.
     const Frame& lastFrame() const { return drawn_; }
 
 private:
     void begin(RenderTarget* target, const Rect& viewport, const Rect& area, float alpha);
+    bool drawsInWindow() const;
     std::optional<std::vector<Rect>> changedBoxes() const;
+    std::optional<std::vector<Rect>> boxesOverBuffer(const std::optional<std::vector<Rect>>& change) const;
     void execute(const std::optional<std::vector<Rect>>& boxes);
     void drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Rect>& box, unsigned& inUse);
     void drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse);
@@ -74,7 +80,11 @@ private:
     Frame drawn_;
     std::optional<Frame> shown_;          ///< The last frame that went to the window.
     std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it.
-    bool windowKeepsPixels_ = false;
+    WindowBuffers* buffers_ = nullptr;
+    std::optional<std::vector<Rect>> windowChange_;  ///< Since the last present, or whole.
+    bool isChangePending_ = false;                   ///< Whether a frame for the window was drawn since.
+    std::deque<std::optional<std::vector<Rect>>>
+        presented_;  ///< The changes that the last presents showed, latest first.
     Rect shownViewport_;
     std::vector<Rect> redrawn_;
     Rect viewport_;

@@ -1,11 +1,14 @@
 #include "engine/graphics/View.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -55,6 +58,28 @@ bool askToKeepPixels() {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Whether the EGL of the current context offers an extension.
+bool eglOffers(const std::string& extension) {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const char* extensions = display == EGL_NO_DISPLAY ? nullptr : eglQueryString(display, EGL_EXTENSIONS);
+    std::istringstream names(extensions ? extensions : "");
+    for (std::string name; names >> name;) {
+        if (name == extension) return true;
+    }
+    return false;
+}
+
+/// EGL's swap that is told what changed, where it has one.
+void (*swapWithDamage())() {
+    if (eglGetCurrentSurface(EGL_DRAW) == EGL_NO_SURFACE) return nullptr;
+    for (const char* extension : {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
+        if (!eglOffers(extension)) continue;
+        const std::string call = extension[4] == 'K' ? "eglSwapBuffersWithDamageKHR" : "eglSwapBuffersWithDamageEXT";
+        if (const auto found = eglGetProcAddress(call.c_str())) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void View::setSurfaceFormat(const SurfaceFormat& format) {
@@ -73,6 +98,8 @@ View::View(const std::string& title, PixelSize frame) : frame_(frame), design_(f
     if (!context_) fail("no OpenGL ES 3 context");
     SDL_GL_SetSwapInterval(1);
     keepsPixels_ = askToKeepPixels();
+    tellsAge_ = eglGetCurrentSurface(EGL_DRAW) != EGL_NO_SURFACE && eglOffers("EGL_EXT_buffer_age");
+    swapWithDamage_ = swapWithDamage();
 }
 
 View::~View() {
@@ -100,8 +127,26 @@ Vec2 View::toDesign(Vec2 windowShare) const {
     return Vec2(offset.x / shown.size.x, offset.y / shown.size.y) * design_;
 }
 
-void View::present() {
-    SDL_GL_SwapWindow(window_);
+int View::age() const {
+    EGLint age = 0;
+    if (!tellsAge_ ||
+        eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE) {
+        return 0;
+    }
+    return std::max(age, 0);
+}
+
+void View::present(std::span<const Rect> damage) {
+    if (!swapWithDamage_ || damage.empty()) return SDL_GL_SwapWindow(window_);
+    // x, y, width and height of each, from the lower left, as EGL counts them.
+    std::vector<EGLint> boxes;
+    for (const Rect& box : damage) {
+        for (const float value : {box.left(), box.bottom(), box.size.x, box.size.y}) {
+            boxes.push_back(static_cast<EGLint>(std::lround(value)));
+        }
+    }
+    const auto swap = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(swapWithDamage_);
+    swap(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(), static_cast<EGLint>(damage.size()));
 }
 
 }  // namespace engine

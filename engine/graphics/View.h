@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/WindowBuffers.h"
 
 struct SDL_Window;
 
@@ -20,8 +21,9 @@ struct SurfaceFormat {
     int samples = 0;
 };
 
-/// The window and its GL context. It shows the frame, a phone's screen, as large as fits without changing its shape.
-class View {
+/// The window and its GL context. It shows the frame, a phone's screen, as large as fits without changing its shape,
+/// and tells what its buffers hold as EGL tells it.
+class View final : public WindowBuffers {
 public:
     static constexpr PixelSize kDefaultFrame{540, 960};
 
@@ -33,7 +35,7 @@ public:
     explicit View(const std::string& title, PixelSize frame = kDefaultFrame);
     View(const View&) = delete;
     View& operator=(const View&) = delete;
-    ~View();
+    ~View() override;
 
     /// The size of the screen that the game is laid out for.
     PixelSize frameSize() const { return frame_; }
@@ -47,10 +49,16 @@ public:
     Rect viewport() const;
     /// The design point under a point of the window, given as shares of its size from the upper left.
     Vec2 toDesign(Vec2 windowShare) const;
-    /// Shows what was drawn.
-    void present();
     /// Whether the window holds what it showed from one present to the next, as it was asked to where it can.
-    bool keepsPixels() const { return keepsPixels_; }
+    bool keepsPixels() const override { return keepsPixels_; }
+    /// Whether EGL tells the age of the buffer drawn into.
+    bool tellsAge() const override { return tellsAge_; }
+    /// The age that EGL tells, or 0.
+    int age() const override;
+    /// Whether EGL can be told what a swap changed.
+    bool takesDamage() const override { return swapWithDamage_ != nullptr; }
+    /// Shows what was drawn, telling EGL the boxes that changed where it can be told.
+    void present(std::span<const Rect> damage) override;
 
 private:
     Vec2 windowPixels() const;
@@ -58,6 +66,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool keepsPixels_ = false;
+    bool tellsAge_ = false;
+    void (*swapWithDamage_)() = nullptr;  ///< EGL's call, where it has one.
     PixelSize frame_;
     Vec2 design_;
 };

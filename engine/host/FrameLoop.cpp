@@ -201,7 +201,7 @@ void FrameLoop::draw() {
     director.render();
     overlay_->render(director.renderer(), {});
     // A frame that would draw what the window shows already costs nothing more.
-    if (director.renderer().flush()) director.view()->present();
+    if (director.renderer().flush()) director.renderer().present();
 }
 
 }  // namespace engine

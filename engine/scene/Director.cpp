@@ -12,7 +12,7 @@ Director& Director::get() {
 
 void Director::setView(std::unique_ptr<View> view) {
     // What the renderer keeps of the old window goes while its GL context is still there.
-    renderer_.setWindowKeepsPixels(view && view->keepsPixels());
+    renderer_.setWindowBuffers(view.get());
     view_ = std::move(view);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/engine/EngineTest.h"
+#include "tests/harness/FakeWindowBuffers.h"
 
 namespace brisquel {
 namespace {
@@ -46,8 +47,10 @@ TEST_F(DrawingTest, AFrameForTheWindowThatShowsNothingNewIsNotDrawnAgain) {
 /// Where the window's last frame is kept: in a picture of the renderer's own, or in the window.
 class KeptFrameTest : public DrawingTest, public testing::WithParamInterface<bool> {
 protected:
-    KeptFrameTest() { director.renderer().setWindowKeepsPixels(GetParam()); }
-    ~KeptFrameTest() override { director.renderer().setWindowKeepsPixels(director.view()->keepsPixels()); }
+    KeptFrameTest() { director.renderer().setWindowBuffers(&buffers); }
+    ~KeptFrameTest() override { director.renderer().setWindowBuffers(director.view()); }
+
+    FakeWindowBuffers buffers{GetParam() ? FakeWindowBuffers::Kind::Keeping : FakeWindowBuffers::Kind::Silent};
 };
 
 INSTANTIATE_TEST_SUITE_P(, KeptFrameTest, testing::Bool(), [](const testing::TestParamInfo<bool>& kept) {
@@ -126,6 +129,90 @@ TEST_P(KeptFrameTest, AFrameThatChangesInAFewPlacesIsDrawnThereAloneToThePixelsO
             EXPECT_LE(drawCalls, renderer.drawCalls()) << change.what;
         }
         EXPECT_GT(frames, 0) << change.what;
+    }
+}
+
+TEST_F(DrawingTest, EachPresentedFrameIsDrawnOverWhatTheBufferHoldsAsEglTellsItToThePixelsOfAWholeFrame) {
+    Renderer& renderer = director.renderer();
+    const auto drawsWindow = [&] {
+        director.render();
+        return renderer.flush();
+    };
+    addBlock(scene.get(), {40, 90, 160}, {{0, 0}, director.designSize()}, -1);
+    Sprite* plate = addSprite(scene.get(), "coin_btn.png", {300, 400});
+    Sprite* star = addSprite(scene.get(), "star_1.png", {330, 420}, 1);
+    Label* count = addLabel(scene.get(), "12", 40, {300, 600});
+    addSprite(scene.get(), "coin_btn.png", {620, 900});
+    // A step moves the plate on, fades the star and now and then counts on.
+    constexpr int kSteps = 8;
+    const auto takeStep = [&](int step) {
+        plate->setPosition({300.0f + 23 * step, 400});
+        star->setOpacity(static_cast<std::uint8_t>(200 - 11 * step));
+        count->setText(std::to_string(12 + step / 3));
+    };
+    // Each step drawn whole, as after the window lost what it showed.
+    const auto wholeFrames = [&] {
+        std::vector<std::vector<std::uint8_t>> wholes;
+        for (int step = 0; step < kSteps; ++step) {
+            takeStep(step);
+            for (int frame = 0; frame < 3; ++frame) {
+                renderer.forgetShown();
+                drawsWindow();
+            }
+            wholes.push_back(renderer.shownPixels().bytes);
+        }
+        return wholes;
+    };
+    const Rect window = director.view()->viewport();
+    const Rect whole{{}, window.size};
+
+    using enum FakeWindowBuffers::Kind;
+    struct Answer {
+        const char* what;
+        FakeWindowBuffers::Kind kind;
+        int buffers = 0;
+        bool takesDamage = false;
+    };
+    const std::vector<Answer> answers{
+        {"pixels kept", Keeping},
+        {"pixels lost, nothing told", Silent},
+        {"pixels lost, damage taken", Silent, 0, true},
+        {"two buffers of told age", Aged, 2},
+        {"three buffers of told age, damage taken", Aged, 3, true},
+    };
+    for (const Answer& answer : answers) {
+        FakeWindowBuffers buffers(answer.kind, answer.buffers, answer.takesDamage);
+        renderer.setWindowBuffers(&buffers);
+        const std::vector<std::vector<std::uint8_t>> wholes = wholeFrames();
+        int frames = 0;
+        int firstInBoxes = -1;
+        int toldBoxes = 0;
+        // The second round finds every buffer of a chain shown before.
+        for (int round = 0; round < 2; ++round) {
+            for (int step = 0; step < kSteps; ++step) {
+                takeStep(step);
+                std::vector<std::uint8_t> drawn;
+                for (int frame = 0; frame < 3 && drawsWindow(); ++frame, ++frames) {
+                    drawn = renderer.shownPixels().bytes;
+                    if (firstInBoxes < 0 && renderer.redrawn() != std::vector{whole}) firstInBoxes = frames;
+                    renderer.present();
+                    // What changed since the last present, which lies in the window.
+                    const std::vector<Rect>& told = buffers.told.back();
+                    toldBoxes += !told.empty();
+                    for (const Rect& box : told) {
+                        EXPECT_TRUE(window.left() <= box.left() && box.right() <= window.right() &&
+                                    window.bottom() <= box.bottom() && box.top() <= window.top())
+                            << answer.what;
+                    }
+                }
+                if (!drawn.empty()) {
+                    EXPECT_TRUE(drawn == wholes[step]) << answer.what << ", step " << step;
+                }
+            }
+        }
+        EXPECT_GE(firstInBoxes, answer.buffers) << answer.what;
+        EXPECT_GT(toldBoxes, 0) << answer.what;
+        renderer.setWindowBuffers(director.view());
     }
 }
 

@@ -23,11 +23,11 @@ std::string nameOf(const testing::TestParamInfo<FrameKeeping>& keeping) {
 
 FrameCheckTest::FrameCheckTest() {
     setDevice(std::get<0>(GetParam()));
-    Director::get().renderer().setWindowKeepsPixels(std::get<1>(GetParam()));
+    Director::get().renderer().setWindowBuffers(&buffers);
 }
 
 FrameCheckTest::~FrameCheckTest() {
-    Director::get().renderer().setWindowKeepsPixels(Director::get().view()->keepsPixels());
+    Director::get().renderer().setWindowBuffers(Director::get().view());
 }
 
 void FrameCheckTest::makeFrame() {

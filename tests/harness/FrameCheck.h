@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/harness/FakeWindowBuffers.h"
 #include "tests/harness/GameTest.h"
 
 namespace brisquel {
@@ -22,6 +23,8 @@ protected:
     void makeFrame() override;
     void TearDown() override;
 
+    FakeWindowBuffers buffers{std::get<1>(GetParam()) ? FakeWindowBuffers::Kind::Keeping
+                                                      : FakeWindowBuffers::Kind::Silent};
     int partialFrames = 0;
     /// Of those, the ones whose pixels differ from the whole frame's, with how many pixels differ.
     std::vector<std::string> differing;

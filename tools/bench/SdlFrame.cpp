@@ -19,13 +19,8 @@ SDL_BlendMode premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// The detail that we uploaded a texture in.
-Detail detailOf(const Texture& texture) {
-    return texture.levelsLacking() > 0 ? Detail::Half : Detail::Full;
-}
-
 /// A picture, or a sheet's bands one under the other, in that detail.
-Image wholeOf(const std::vector<std::string>& files, Detail detail) {
+Image bandsOf(const std::vector<std::string>& files, Detail detail) {
     std::vector<Image> bands;
     PixelSize size;
     for (const std::string& file : files) {
@@ -52,7 +47,6 @@ SDL_Texture* textureOfImage(SDL_Renderer* renderer, const Image& image) {
                                              image.size.width, image.size.height);
     if (!texture) throw std::runtime_error(std::string("SDL cannot make a texture: ") + SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, image.bytes.data(), 4 * image.size.width);
-    SDL_SetTextureBlendMode(texture, premultiplied());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
@@ -96,10 +90,26 @@ double areaOnScreen(std::vector<Vec2> polygon) {
     return polygon.size() < 3 ? 0 : areaOf(polygon);
 }
 
+/// The finest pixels that GL holds of a texture that no file holds, a text: what we draw it from.
+Image pixelsInGl(Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
+    const int lacking = texture.levelsLacking();
+    const PixelSize size{std::max(texture.pixels().width >> lacking, 1),
+                         std::max(texture.pixels().height >> lacking, 1)};
+    Image pixels = readBack(0, 0, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
 }  // namespace
 
 struct SdlFrame::Run {
     SDL_Texture* texture = nullptr;
+    bool blends = true;
     std::vector<SDL_Vertex> vertices;
 };
 
@@ -113,6 +123,8 @@ struct SdlFrame::Piece {
 SdlFrame::SdlFrame(PixelSize size, const Frame& frame, Pictures pictures)
     : ourWindow_(SDL_GL_GetCurrentWindow()), ourContext_(SDL_GL_GetCurrentContext()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    // Naming the driver turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_ = SDL_CreateWindow("SDL", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     renderer_ =
@@ -126,8 +138,7 @@ SdlFrame::SdlFrame(PixelSize size, const Frame& frame, Pictures pictures)
     SDL_SetRenderDrawBlendMode(renderer_, premultiplied());
     // For the atlas: the pieces, one for each picture drawn, and the vertices that show each, with their texel there.
     std::vector<Piece> pieces;
-    std::map<std::pair<std::string, int>, std::size_t> pieceOfPicture;
-    std::map<std::string, Image> wholes;
+    std::map<std::pair<const Texture*, int>, std::size_t> pieceOfPicture;
     struct OnPiece {
         std::size_t run, vertex, piece;
         Vec2 texel;
@@ -135,25 +146,21 @@ SdlFrame::SdlFrame(PixelSize size, const Frame& frame, Pictures pictures)
     std::vector<OnPiece> onPieces;
     for (const Batch& batch : frame.batches) {
         if (!batch.texture) continue;
-        const Texture* texture = batch.texture;
-        const bool hasFile = !texture->picture().empty();
-        const bool isInAtlas = hasFile && pictures == Pictures::Atlas;
-        SDL_Texture* drawn = hasFile && !isInAtlas ? textureOf(texture->files(), detailOf(*texture)) : nullptr;
-        // SDL draws one batch from runs of one texture.
-        if (runs_.empty() || runs_.back().texture != drawn || isInAtlasRun_.back() != isInAtlas) {
-            runs_.push_back({drawn});
-            isInAtlasRun_.push_back(isInAtlas);
+        Texture* texture = batch.texture;
+        const bool isInAtlas = pictures == Pictures::Atlas;
+        SDL_Texture* drawn = isInAtlas ? nullptr : textureOf(*texture);
+        // SDL draws a batch from runs of one texture and one blend mode, however many calls queued them.
+        if (runs_.empty() || runs_.back().texture != drawn || runs_.back().blends != batch.blends) {
+            runs_.push_back({drawn, batch.blends});
         }
         Run& run = runs_.back();
         for (const Vertex& vertex : frame.verticesOf(batch)) {
             // A picture of a sheet comes from its place in the sheet's file.
             const Rect place = texture->shareOfFile(static_cast<int>(vertex.layer));
             if (isInAtlas) {
-                const auto [entry, isNew] =
-                    pieceOfPicture.try_emplace({texture->files().front(), int(vertex.layer)}, pieces.size());
+                const auto [entry, isNew] = pieceOfPicture.try_emplace({texture, int(vertex.layer)}, pieces.size());
                 if (isNew) {
-                    Image& whole = wholes[texture->files().front()];
-                    if (whole.bytes.empty()) whole = wholeOf(texture->files(), detailOf(*texture));
+                    const Image& whole = wholeOf(*texture);
                     const auto pixelsOf = [](float share, int pixels) {
                         return static_cast<int>(std::lround(share * pixels));
                     };
@@ -173,9 +180,7 @@ SdlFrame::SdlFrame(PixelSize size, const Frame& frame, Pictures pictures)
     }
     if (!pieces.empty()) {
         SDL_Texture* atlas = atlasOf(pieces);
-        for (std::size_t index = 0; index < runs_.size(); ++index) {
-            if (isInAtlasRun_[index]) runs_[index].texture = atlas;
-        }
+        for (Run& run : runs_) run.texture = atlas;
         int width = 0;
         int height = 0;
         SDL_QueryTexture(atlas, nullptr, nullptr, &width, &height);
@@ -205,6 +210,7 @@ double SdlFrame::timeFrame() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         for (const Run& run : runs_) {
+            SDL_SetTextureBlendMode(run.texture, run.blends ? premultiplied() : SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(renderer_, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
                                nullptr, 0);
         }
@@ -215,9 +221,20 @@ double SdlFrame::timeFrame() {
     return time;
 }
 
-SDL_Texture* SdlFrame::textureOf(const std::vector<std::string>& files, Detail detail) {
-    auto [entry, isNew] = textures_.try_emplace(files.front());
-    if (isNew) entry->second = textureOfImage(renderer_, wholeOf(files, detail));
+const Image& SdlFrame::wholeOf(Texture& texture) {
+    auto [entry, isNew] = wholes_.try_emplace(&texture);
+    if (isNew) {
+        // Read in our context; SDL makes its own current again at its next call.
+        restoreOurContext();
+        const Detail detail = texture.levelsLacking() > 0 ? Detail::Half : Detail::Full;
+        entry->second = texture.picture().empty() ? pixelsInGl(texture) : bandsOf(texture.files(), detail);
+    }
+    return entry->second;
+}
+
+SDL_Texture* SdlFrame::textureOf(Texture& texture) {
+    auto [entry, isNew] = textures_.try_emplace(&texture);
+    if (isNew) entry->second = textureOfImage(renderer_, wholeOf(texture));
     return entry->second;
 }
 
@@ -256,7 +273,7 @@ SDL_Texture* SdlFrame::atlasOf(std::vector<Piece>& pieces) {
         }
     }
     SDL_Texture* texture = textureOfImage(renderer_, atlas);
-    textures_.emplace("", texture);
+    textures_.emplace(nullptr, texture);
     return texture;
 }
 

@@ -12,9 +12,10 @@ struct SDL_Window;
 
 namespace brisquel::bench {
 
-/// SDL's own renderer, on its OpenGL ES 2 back end, drawing the triangles of one of our frames in the same order, with
-/// the pictures in the detail that we uploaded them in, blended as premultiplied. A picture that no file holds (a text,
-/// a target) is drawn as its plain colour, which is cheaper. It draws into a texture of the frame's size, in a context
+/// SDL's own renderer, on its OpenGL ES 2 back end with its batching on, drawing the triangles of one of our frames in
+/// the same order, with the pictures in the detail that we uploaded them in: blended as premultiplied where we blend,
+/// and unblended where we do not, each run of one texture and blend mode in one call. A picture that no file holds (a
+/// text, a target) comes from the pixels that GL holds of it. It draws into a texture of the frame's size, in a context
 /// of its own.
 class SdlFrame {
 public:
@@ -36,7 +37,9 @@ private:
     struct Run;
     struct Piece;
 
-    SDL_Texture* textureOf(const std::vector<std::string>& files, Detail detail);
+    /// The pixels that SDL draws a texture from: its files, or else what GL holds of it.
+    const Image& wholeOf(Texture& texture);
+    SDL_Texture* textureOf(Texture& texture);
     SDL_Texture* atlasOf(std::vector<Piece>& pieces);
     void restoreOurContext();
 
@@ -45,9 +48,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<const Texture*, Image> wholes_;
+    std::map<const Texture*, SDL_Texture*> textures_;
     std::vector<Run> runs_;
-    std::vector<bool> isInAtlasRun_;
 };
 
 /// The share of a screen that the triangles cover, after cutting them to the screen: what the rasteriser fills.

@@ -1,13 +1,18 @@
 // Memory over a long time, and the store.
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "Classes/Routes.h"
 #include "engine/storage/Store.h"
+#include "tests/harness/FakeWindowBuffers.h"
 #include "tests/harness/StoreFiles.h"
 #include "tools/bench/Bench.h"
 
@@ -19,6 +24,10 @@ constexpr int kSceneChanges = 200;
 constexpr int kPlayedKeys = 250;
 constexpr std::array kRound{openTrade,    openMainMenu,  openPopIt,    openMainMenu, openTangramModes,
                             openMainMenu, openWaterSort, openMainMenu, openTilePair, openMainMenu};
+constexpr std::array kRoundNames{"trade",    "the menu", "pop-it",   "the menu",  "tangram",
+                                 "the menu", "water",    "the menu", "tile-pair", "the menu"};
+/// How long each screen of a round is watched, its cross-fade in included.
+constexpr double kWatchSeconds = 3;
 
 /// What is allocated and not freed, by the GL driver too.
 double heapMegabytes() {
@@ -55,6 +64,67 @@ Reading memoryGrowth(benchmark::State& state) {
     for (auto _ : state) changeScene();
     return {heapMegabytes() - heap, format("the heap's growth from %.1f MB; resident %.0f MB, then %.0f MB", heap,
                                            resident, residentMegabytes())};
+}
+
+/// A player who has every frame drawn for the window, its pixels kept by the window or by the renderer, and notes the
+/// most texture memory that any frame holds, in a cross-fade or not.
+class Watcher final : public Player {
+public:
+    using Player::Player;
+
+    double most = 0;
+    std::string where;
+    const char* screen = "";
+
+protected:
+    void makeFrame() override {
+        Player::makeFrame();
+        Director& director = Director::get();
+        glEnable(GL_RASTERIZER_DISCARD);
+        director.render();
+        director.renderer().flush();
+        glDisable(GL_RASTERIZER_DISCARD);
+        // The simulated clock runs far ahead of the real one, by which pictures are decoded in the background.
+        if (Texture::isLoadingAhead()) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMs));
+        const double megabytes = Texture::bytesInUse() / kMegabyte;
+        if (megabytes <= most) return;
+        most = megabytes;
+        where = format("%s %s", director.isChangingScene() ? "in the cross-fade into" : "on", screen);
+    }
+};
+
+/// The most texture memory in a frame of the five games and the menu between them, warm: a round after the first. The
+/// window has the device's size, as a phone's has.
+Reading warmRoundTextures(benchmark::State& state, PixelSize device, bool isKeptByWindow) {
+    Watcher player(device);
+    player.launchToMenu();
+    stored::waterTutorialDone.set(true);
+    stored::tileTutorialDone.set(true);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_SetWindowSize(window, device.width, device.height);
+    using enum FakeWindowBuffers::Kind;
+    FakeWindowBuffers buffers(isKeptByWindow ? Keeping : Silent);
+    Renderer& renderer = Director::get().renderer();
+    renderer.setWindowBuffers(&buffers);
+    const auto walkRound = [&] {
+        for (std::size_t at = 0; at < kRound.size(); ++at) {
+            player.screen = kRoundNames[at];
+            kRound[at]();
+            player.wait(kWatchSeconds);
+        }
+        player.recorded = {};
+    };
+    walkRound();
+    const double cold = std::exchange(player.most, 0);
+    for (auto _ : state) walkRound();
+    const Rect shown = Director::get().view()->viewport();
+    renderer.setWindowBuffers(Director::get().view());
+    SDL_SetWindowSize(window, width, height);
+    return {player.most, format("%s; %.1f MB in the first round; the window's frame %.0f x %.0f", player.where.c_str(),
+                                cold, shown.size.x, shown.size.y)};
 }
 
 Reading storedWrite(benchmark::State& state) {
@@ -118,6 +188,14 @@ Reading openingCheck(benchmark::State& state) {
 
 void addStorageFigures() {
     add({"memory/200_scene_changes", "MB", 1, kSceneChanges, memoryGrowth});
+    for (const PixelSize device : {kWindow, kTallPhone}) {
+        for (const bool isKeptByWindow : {true, false}) {
+            add({format("textures/%dx%d/five_games_warm/%s", device.width, device.height,
+                        isKeptByWindow ? "kept_by_window" : "kept_by_renderer"),
+                 "MB", 128, 1,
+                 [=](benchmark::State& state) { return warmRoundTextures(state, device, isKeptByWindow); }});
+        }
+    }
     add({"stored_write", "ms", 0.2, 5000, storedWrite});
     add({"stored_step_of_4_writes", "ms", 0.2, 5000, storedStep});
     add({"store_opening_check", "ms", 5, 200, openingCheck});
