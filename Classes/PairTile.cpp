@@ -62,11 +62,11 @@ bool PairTile::isUnder(const Touch& touch) const {
     return !isMatched() && isTouched(frame) && HitDetectHelper1::hitTest(frame, touch, 0, 0);
 }
 
-const PairTile* tileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch) {
+const PairTile* idleTileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch) {
     // The box test is cheap and leaves few tiles; the pixel test decides among them, the top-most first.
     std::vector<const PairTile*> under;
     for (const PairTile& tile : tiles) {
-        if (!tile.isMatched() && isTouched(tile.frame)) under.push_back(&tile);
+        if (tile.isIdle() && isTouched(tile.frame)) under.push_back(&tile);
     }
     if (under.empty()) return nullptr;
     const auto& drawingOrder = under.front()->frame->parent()->children();
@@ -74,7 +74,7 @@ const PairTile* tileOnTopUnder(std::span<const PairTile> tiles, const Touch& tou
         return std::ranges::find(drawingOrder, tile->frame, &std::shared_ptr<Node>::get) - drawingOrder.begin();
     };
     std::ranges::sort(under, std::ranges::greater{}, drawnAt);
-    const auto top = std::ranges::find_if(under, [&](const PairTile* tile) { return tile->isUnder(touch); });
+    const auto top = std::ranges::find_if(under, [&](const PairTile* tile) { return tile->canBePickedBy(touch); });
     return top == under.end() ? nullptr : *top;
 }
 

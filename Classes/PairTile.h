@@ -59,8 +59,8 @@ public:
     Sprite* tileShadow = nullptr;
 };
 
-/// The tile that is drawn on top under the touch, of those still to be paired; or null. The tiles share one parent.
-const PairTile* tileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch);
+/// The idle tile that is drawn on top under the touch, or null: a touch picks up no other. The tiles share one parent.
+const PairTile* idleTileOnTopUnder(std::span<const PairTile> tiles, const Touch& touch);
 
 /// The file of an object's picture.
 std::string objectPicture(int id);

@@ -27,6 +27,23 @@ private:
     /// How much larger a tile is while it is held or selected.
     static constexpr float kLiftedGrowth = 1.2f;
 
+    /// The finger on a tile: the one finger that holds it, and where it has taken the tile.
+    struct TileTouch {
+        /// Takes `tile`, which lies at `position`, with `touch`; tells whether it could, as no other finger holds one.
+        bool take(int tile, Vec2 position, const Touch& touch);
+        /// Whether `touch` is a move of the finger that drags the tile at `heldIdx`.
+        bool isDraggedBy(const Touch& touch);
+        /// Lets go of the tile where it lies, so that a later touch that does not move it taps it.
+        void end();
+        bool hasMoved() const { return dragNow != dragStart; }
+
+        int heldIdx = kNoTile;  ///< The tile under the finger; after its release, the selection.
+        Vec2 dragStart;
+        Vec2 dragNow;
+        Hold finger;             ///< Other fingers' moves and lifts are ignored.
+        bool dragArmed = false;  ///< The tile at `heldIdx` follows the finger.
+    };
+
     // The set-up: TilePair.cpp
     void lvl();
     static std::vector<int> generateRand(int lo, int hi);
@@ -103,14 +120,10 @@ private:
     int matchCount = 0;      ///< Tiles that have landed.
     int hintMatchesDue = 0;  ///< Paid for and not yet made.
 
-    int heldIdx = kNoTile;  ///< The tile under the finger; after its release, the selection.
     int selIdx = kNoTile;
     int lastDeselIdx = kNoTile;  ///< Since the last match; selecting its twin pairs the two.
-    Vec2 dragStart;
-    Vec2 dragNow;
-    Hold tileHold;  ///< The finger that holds the tile at `heldIdx`; other fingers' moves and lifts are ignored.
+    TileTouch tileTouch;
     bool touchBusy = false;  ///< A tile is held or a pair is in flight.
-    bool dragArmed = false;  ///< The tile at `heldIdx` follows the finger.
 };
 
 }  // namespace brisquel

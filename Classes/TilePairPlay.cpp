@@ -24,13 +24,31 @@ bool TilePair::onTouchesBegan(const Touch& touch) {
         pressFreeze();
     } else if (isTapped(hintBtn)) {
         pressHint(touch);
-    } else if (!tileHold.isHeld()) {
-        const bool isOnSelection = hasSel() && heldIdx == selIdx && isTouched(tiles[selIdx].frame);
+    } else if (!tileTouch.finger.isHeld()) {
+        // This touch may drag the selection, unless it picks up an idle tile that lies under the finger.
+        const bool isOnSelection = hasSel() && tileTouch.heldIdx == selIdx && isTouched(tiles[selIdx].frame);
+        if (isOnSelection && tileTouch.finger.begin(touch)) tileTouch.dragArmed = true;
         pickTile(touch);
-        // Unless a tile on top of it was picked up, this touch may drag the selection.
-        if (isOnSelection && tileHold.begin(touch)) dragArmed = true;
     }
     return true;
+}
+
+bool TilePair::TileTouch::take(int tile, Vec2 position, const Touch& touch) {
+    if (!finger.begin(touch)) return false;
+    heldIdx = tile;
+    dragStart = dragNow = position;
+    dragArmed = true;
+    return true;
+}
+
+bool TilePair::TileTouch::isDraggedBy(const Touch& touch) {
+    return finger.follows(touch) && heldIdx != kNoTile && dragArmed;
+}
+
+void TilePair::TileTouch::end() {
+    finger.release();
+    dragArmed = false;
+    dragStart = dragNow;
 }
 
 int TilePair::findTile(const std::function<bool(const PairTile&)>& test) const {
@@ -39,25 +57,22 @@ int TilePair::findTile(const std::function<bool(const PairTile&)>& test) const {
 }
 
 void TilePair::pickTile(const Touch& touch) {
-    // The tile that the finger lands on, which may be the selection; only an idle one is picked up.
-    const PairTile* onTop = tileOnTopUnder(tiles, touch);
-    if (!onTop || !onTop->isIdle() || !tileHold.begin(touch)) return;
-    heldIdx = static_cast<int>(onTop - tiles.data());
-    const PairTile& held = tiles[heldIdx];
-    touchBusy = dragArmed = true;
-    dragStart = dragNow = held.frame->position();
-    held.pickUp(sizeClass.showScale * kLiftedGrowth);
+    // Only an idle tile is picked up, so a selection that lies over its twin leaves the twin to the finger.
+    const PairTile* picked = idleTileOnTopUnder(tiles, touch);
+    if (!picked || !tileTouch.take(static_cast<int>(picked - tiles.data()), picked->frame->position(), touch)) return;
+    touchBusy = true;
+    picked->pickUp(sizeClass.showScale * kLiftedGrowth);
     playEffect(kButtonSound);
     vibrate();
-    if (hasSel() && !tiles[selIdx].isTwinOf(held)) tiles[std::exchange(selIdx, kNoTile)].rest(sizeClass.showScale);
+    if (hasSel() && !tiles[selIdx].isTwinOf(*picked)) tiles[std::exchange(selIdx, kNoTile)].rest(sizeClass.showScale);
 }
 
 void TilePair::onTouchesMoved(const Touch& touch) {
-    if (!tileHold.follows(touch) || heldIdx == kNoTile || !dragArmed || !hintBtn->isIdle()) return;
+    if (!tileTouch.isDraggedBy(touch) || !hintBtn->isIdle()) return;
     // A finger that trembles within the slop still taps.
-    if (dragNow == dragStart && !tileHold.isBeyondSlop()) return;
-    dragNow = keptInPlayBox(location);
-    tiles[heldIdx].dragTo(dragNow);
+    if (!tileTouch.hasMoved() && !tileTouch.finger.isBeyondSlop()) return;
+    tileTouch.dragNow = keptInPlayBox(location);
+    tiles[tileTouch.heldIdx].dragTo(tileTouch.dragNow);
 }
 
 Vec2 TilePair::keptInPlayBox(Vec2 point) const {
@@ -70,40 +85,40 @@ Vec2 TilePair::keptInPlayBox(Vec2 point) const {
 }
 
 void TilePair::onTouchesEnded(const Touch& touch) {
-    if (!tileHold.ends(touch) || heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
-    const bool isSelectionTapped = heldIdx == selIdx && dragStart == dragNow && isTouched(tiles[heldIdx].frame);
+    if (!tileTouch.finger.ends(touch) || tileTouch.heldIdx == kNoTile || isPushScene || !hintBtn->isIdle()) return;
+    const int held = tileTouch.heldIdx;
+    const bool isSelectionTapped = held == selIdx && !tileTouch.hasMoved() && isTouched(tiles[held].frame);
     letGo();
     if (isSelectionTapped) deselect();
 }
 
 void TilePair::onTouchesCancelled(const Touch& touch) {
-    if (!tileHold.ends(touch)) return;
-    dragArmed = false;
-    dragStart = dragNow;
+    if (!tileTouch.finger.ends(touch)) return;
+    tileTouch.end();
     // A tile that the finger took up goes back to rest where it is; a selection that it dragged stays selected.
-    if (heldIdx == kNoTile || tiles[heldIdx].state() != PairTile::kHeld) return;
-    tiles[heldIdx].rest(sizeClass.showScale);
-    heldIdx = selIdx;
+    const int held = tileTouch.heldIdx;
+    if (held == kNoTile || tiles[held].state() != PairTile::kHeld) return;
+    tiles[held].rest(sizeClass.showScale);
+    tileTouch.heldIdx = selIdx;
     touchBusy = false;
 }
 
 void TilePair::deselect() {
     tiles[selIdx].rest(sizeClass.showScale);
     lastDeselIdx = selIdx;
-    heldIdx = selIdx = kNoTile;
+    tileTouch.heldIdx = selIdx = kNoTile;
 }
 
 /// Ends the finger's hold as its release would, though the finger may still be down: a held tile becomes the
 /// selection or pairs with it. Whatever keeps the board from seeing the finger lift must call this first, or the tile
 /// would stay held for good.
 void TilePair::letGo() {
-    tileHold.release();
-    dragArmed = false;
-    dragStart = dragNow;
-    if (heldIdx == kNoTile || tiles[heldIdx].state() != PairTile::kHeld) return;
+    tileTouch.end();
+    const int held = tileTouch.heldIdx;
+    if (held == kNoTile || tiles[held].state() != PairTile::kHeld) return;
     touchBusy = false;
-    if (hasSel()) return logic(heldIdx);
-    selIdx = heldIdx;
+    if (hasSel()) return logic(held);
+    selIdx = held;
     tiles[selIdx].frame->setOpacity(PairTile::kSelected);
     if (lastDeselIdx != kNoTile && tiles[lastDeselIdx].isTwinOf(tiles[selIdx])) logic(lastDeselIdx);
 }
@@ -112,7 +127,7 @@ void TilePair::logic(int partnerIdx) {
     const PairTile& partner = tiles[partnerIdx];
     if (partner.isIdle()) partner.castShadow(kUnpickedShadowDrop);
     const Vec2 matchPoint = PairTile::match(tiles[selIdx], partner);
-    heldIdx = selIdx = lastDeselIdx = kNoTile;
+    tileTouch.heldIdx = selIdx = lastDeselIdx = kNoTile;
     touchBusy = true;
     sparkleFx->setPosition(matchPoint);
     run(sequence(wait(PairTile::kFlightTime), call([this, matchPoint] { afterMatch(matchPoint); })));

@@ -85,12 +85,15 @@ bool isPixelOf(Sprite* tile, Vec2 point) {
 }
 
 Vec2 spotOn(const Player& player, Sprite* tile) {
-    std::vector<Sprite*> above = tilesLeft(player);
-    above.erase(above.begin(), std::ranges::find(above, tile) + 1);
+    // A touch takes the idle tile drawn on top under it, and the selection only where no idle tile lies.
+    std::vector<Sprite*> takenFirst = tilesLeft(player);
+    if (tile->opacity() == PairTile::kIdle)
+        takenFirst.erase(takenFirst.begin(), std::ranges::find(takenFirst, tile) + 1);
+    std::erase_if(takenFirst, [&](Sprite* other) { return other == tile || other->opacity() != PairTile::kIdle; });
     std::optional<Vec2> coveredSpot;
     for (const Vec2 point : pointsOn(tile)) {
         if (!isPixelOf(tile, point) || isOnButton(player, point)) continue;
-        if (std::ranges::none_of(above, [&](Sprite* other) { return isPixelOf(other, point); })) return point;
+        if (std::ranges::none_of(takenFirst, [&](Sprite* other) { return isPixelOf(other, point); })) return point;
         if (!coveredSpot) coveredSpot = point;
     }
     return coveredSpot.value();

@@ -23,7 +23,7 @@ Sprite* twinOf(const Player& player, const Sprite* tile);
 /// Points of the window spread over a tile's box, those near its middle first.
 std::vector<Vec2> pointsOn(const Sprite* tile);
 bool isInBoxOf(Sprite* sprite, Vec2 point);
-/// A point of `tile` that no tile covers and no button of the board lies on or, failing that, any point of it.
+/// A point of `tile` where a touch takes it and no button of the board lies or, failing that, any point of it.
 Vec2 spotOn(const Player& player, Sprite* tile);
 bool isPixelOf(Sprite* tile, Vec2 point);
 

@@ -51,17 +51,43 @@ TEST_F(TilePairTouchTest, ATileLaidDownAgainIsOnTopAndATapTakesIt) {
     }
 }
 
-TEST_F(TilePairTouchTest, ATapOnTheSelectionPutsItDownWhateverLiesUnderIt) {
+/// A tap looks only at the idle tiles: where the selection lies over another tile, the tile underneath is taken.
+TEST_F(TilePairTouchTest, ATapWhereTheSelectionLiesOverAnotherTileTakesTheTileUnderneath) {
     for (const bool twinUnder : {true, false}) {
         SCOPED_TRACE(twinUnder ? "its twin under it" : "another picture under it");
         openLevel(*this, 0);
+        const int stars = store().getInt("gStar");
         Sprite* selection = topTile();
         tapTile(*this, selection);
         Sprite* under = twinUnder ? twinOf(*this, selection) : strangerTo({selection});
         tap(layOn(under, selection));
-        EXPECT_EQ(selection->opacity(), PairTile::kIdle);
-        EXPECT_EQ(under->opacity(), PairTile::kIdle);
-        EXPECT_EQ(tileCount(), 20);
+        wait(1);
+        if (twinUnder) {
+            EXPECT_EQ(tileCount(), 18);
+            EXPECT_EQ(store().getInt("gStar"), stars + 3);
+        } else {
+            EXPECT_EQ(under->opacity(), PairTile::kSelected);
+            EXPECT_EQ(selection->opacity(), PairTile::kIdle);
+            EXPECT_EQ(tileCount(), 20);
+        }
+    }
+}
+
+TEST_F(TilePairTouchTest, ASelectionDraggedOntoItsTwinPairsWithItAtTheFirstTapOnTheTwin) {
+    for (const float apart : {0.0f, 10.0f, 25.0f, 45.0f}) {
+        SCOPED_TRACE(apart);
+        openLevel(*this, 0);
+        Sprite* selection = topTile();
+        Sprite* twin = twinOf(*this, selection);
+        tapTile(*this, selection);
+        drag(spotOn(*this, selection), pointOf(twin) + Vec2(apart, 0));
+        ASSERT_EQ(selection->opacity(), PairTile::kSelected);
+        ASSERT_TRUE(isPixelOf(selection, pointOf(twin) + Vec2(apart, 0))) << "the selection is not on its twin";
+
+        const auto points = pointsOn(twin);
+        tap(*std::ranges::find_if(points, [&](Vec2 point) { return isPixelOf(twin, point); }));
+        wait(1);
+        EXPECT_EQ(tileCount(), 18);
     }
 }
 
