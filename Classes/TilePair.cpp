@@ -60,7 +60,8 @@ void TilePair::buildTopRow() {
 
     starPanel = addSprite(this, "p_star.png", settingBtn->position() + Vec2(120, -20));
     const Vec2 starMiddle = starPanel->middle();
-    starLbl = addLabel(starPanel, std::to_string(stored::stars.get()), 30, starMiddle + Vec2(30, 0));
+    starsShown = stored::stars.get();
+    starLbl = addLabel(starPanel, std::to_string(starsShown), 30, starMiddle + Vec2(30, 0));
     starLbl->setAnchor({0, 0.5f});
     addLabel(starPanel, format("LEVEL %d", whichLevel + 1), 37, {starMiddle.x + 33, starPanel->height() + 30});
 

@@ -65,8 +65,9 @@ private:
     void deselect();
     void letGo();
     void logic(int partnerIdx);
-    void afterMatch(Vec2 matchPoint);
-    void flyStarsFrom(Vec2 matchPoint);
+    /// Lands a pair whose making stored `starsWon`.
+    void afterMatch(Vec2 matchPoint, int starsWon);
+    void flyStarsFrom(Vec2 matchPoint, int starsWon);
     void checkWin();
     /// Every pair has been made, though the last may still be in flight.
     bool isCleared() const;
@@ -118,6 +119,7 @@ private:
     int timeLeft = 0;
     bool isFrozen = false;
     int matchCount = 0;      ///< Tiles that have landed.
+    int starsShown = 0;      ///< The stored stars, less those of pairs whose stars have not landed yet.
     int hintMatchesDue = 0;  ///< Paid for and not yet made.
 
     int selIdx = kNoTile;

@@ -130,23 +130,27 @@ void TilePair::logic(int partnerIdx) {
     tileTouch.heldIdx = selIdx = lastDeselIdx = kNoTile;
     touchBusy = true;
     sparkleFx->setPosition(matchPoint);
-    run(sequence(wait(PairTile::kFlightTime), call([this, matchPoint] { afterMatch(matchPoint); })));
+    // The pair's stars are the child's from now on, whatever comes; the count on the board rises when they land.
+    const int starsWon =
+        stored::together([] { stored::stars.add(economy::kStarsPerPair); }) ? economy::kStarsPerPair : 0;
+    run(sequence(wait(PairTile::kFlightTime),
+                 call([this, matchPoint, starsWon] { afterMatch(matchPoint, starsWon); })));
     // Only the pair that clears the board looks for the win: the check of a pair just before it would cut it short.
     if (isCleared()) run(sequence(wait(0.7f), call([this] { checkWin(); })));
 }
 
-void TilePair::afterMatch(Vec2 matchPoint) {
+void TilePair::afterMatch(Vec2 matchPoint, int starsWon) {
     touchBusy = false;
     matchCount += tilepair::kPairSize;
     sparkleFx->restart();
     vibrate();
     comboBar.countPair();
-    flyStarsFrom(matchPoint);
+    flyStarsFrom(matchPoint, starsWon);
 }
 
-void TilePair::flyStarsFrom(Vec2 matchPoint) {
+void TilePair::flyStarsFrom(Vec2 matchPoint, int starsWon) {
     flyInTurn(flyStar, matchPoint, starPanel->position());
-    const auto countStars = [this] { starLbl->setText(std::to_string(stored::stars.add(economy::kStarsPerPair))); };
+    const auto countStars = [this, starsWon] { starLbl->setText(std::to_string(starsShown += starsWon)); };
     starLbl->run(sequence(wait(0.4f), call(countStars)));
 }
 

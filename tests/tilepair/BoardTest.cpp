@@ -40,6 +40,35 @@ TEST_F(TilePairBoardTest, TheFullestBoardOfEverySizeClassScattersAndCanBeCleared
     }
 }
 
+/// The stars of a pair are the child's once the pair is made: a kill while they fly keeps them, and the count on the
+/// board rises only when they have landed.
+TEST_F(TilePairBoardTest, APairsStarsAreStoredWhenItIsMadeAndCountedWhenTheyLand) {
+    const auto shownStars = [this] {
+        const Sprite* panel = sprites("p_star.png").front();
+        return std::stoi(static_cast<const Label&>(*panel->children().front()).text());
+    };
+    for (const double killAfter : {0.0, 0.1, 0.3, 0.5, -1.0}) {
+        SCOPED_TRACE(killAfter < 0 ? "no kill" : format("a kill %.1f s after the pair", killAfter));
+        openLevel(*this, 0);
+        const int before = store().getInt("gStar");
+        Sprite* tile = topTile();
+        tapTile(*this, tile);
+        tapTile(*this, twinOf(*this, tile));
+        EXPECT_EQ(store().getInt("gStar"), before + 3);
+        if (killAfter >= 0) {
+            wait(killAfter);
+            EXPECT_EQ(shownStars(), before);
+            launch();
+            EXPECT_EQ(store().getInt("gStar"), before + 3);
+            continue;
+        }
+        const double landed = waitUntil([&] { return shownStars() != before; });
+        EXPECT_NEAR(landed, 0.6, 0.05);
+        EXPECT_EQ(shownStars(), before + 3);
+        EXPECT_EQ(store().getInt("gStar"), before + 3);
+    }
+}
+
 TEST_F(TilePairBoardTest, TheTutorialTakesOnlyTheTileUnderTheHandAndComesUntilItIsFinished) {
     launchToMenu();
     openFromMenu(kMenuButton);
