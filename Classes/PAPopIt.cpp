@@ -134,8 +134,8 @@ void PAPopIt::payBonusIfDue(Vec2 point) {
     }
 }
 
-// The overlay shows "gCoinWon", which counts this board's bonuses only: what another game or an earlier board left
-// there, or a bonus that the store refused, is not part of it.
+// The overlay shows what this board's bonuses stored: what another game or an earlier board left in "gCoinWon", or a
+// bonus that the store refused, is no part of it.
 void PAPopIt::payBonus(int multiplier, Vec2 point) {
     const int bonus = economy::kPopItBonusUnit * multiplier;
     const bool isStored = stored::together([&] {
@@ -188,7 +188,7 @@ void PAPopIt::endLevel() {
     logDebug("Level Clear");
     hasEnded = true;
     isPushScene = true;
-    addChild(LCPopIt::create(), kOverlayZ);
+    addChild(LCPopIt::create(coinsWon), kOverlayZ);
 }
 
 }  // namespace brisquel

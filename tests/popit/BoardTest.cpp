@@ -49,22 +49,31 @@ TEST_F(BoardTest, EachSidePaysJustAfterItsHalfAndNothingPopsDuringTheFlip) {
 }
 
 TEST_F(BoardTest, TheOverlayShowsWhatTheBoardPaidWhenTheStoreRefusedABonus) {
-    Disk disk;
-    store().setInt("gCoinWon", 300);  // As the last deal of the trade left it.
-    relaunch();
-    const int before = coins();
-    pop(*this, readyCount() / 2 + 1);
-    disk.fillAfter(0);
-    pop(*this, 1);
-    disk.makeRoom();
-    EXPECT_EQ(coins(), before);
+    for (const bool bothRefused : {false, true}) {
+        SCOPED_TRACE(bothRefused ? "both bonuses refused" : "the first bonus refused");
+        Disk disk;
+        store().setInt("gCoinWon", 300);  // As the last deal of the trade left it.
+        relaunch();
+        const int before = coins();
+        pop(*this, readyCount() / 2 + 1);
+        disk.fillAfter(0);
+        pop(*this, 1);
+        if (!bothRefused) disk.makeRoom();
+        EXPECT_EQ(coins(), before);
 
-    winLevel(*this);
-    const int paid = coins() - before;
-    EXPECT_THAT(paid, AnyOf(50, 75));
-    EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
-    EXPECT_EQ(store().getInt("gCoinWon"), paid);
-    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::SizeIs(1));
+        winLevel(*this);
+        disk.makeRoom();
+        const int paid = coins() - before;
+        if (bothRefused) {
+            EXPECT_EQ(paid, 0);
+            EXPECT_EQ(store().getInt("gCoinWon"), 300);
+        } else {
+            EXPECT_THAT(paid, AnyOf(50, 75));
+            EXPECT_EQ(store().getInt("gCoinWon"), paid);
+        }
+        EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
+        EXPECT_THAT(std::exchange(recorded.errors, {}), testing::SizeIs(bothRefused ? 2 : 1));
+    }
 }
 
 TEST_F(BoardTest, ARebuildDropsAPendingFlipAndPaysAnew) {
