@@ -29,9 +29,8 @@ Sprite* addNotice(Scene& scene, engine::Store::Refusal why) {
     return notice;
 }
 
-}  // namespace
-
-void tellStoreRefused(engine::Store::Refusal why) {
+/// Shows the notice, or keeps the one shown up longer.
+void showNotice(engine::Store::Refusal why) {
     Scene* scene = Director::get().scene();
     if (!scene) return;
     Sprite* notice = shownNotice(*scene);
@@ -44,6 +43,13 @@ void tellStoreRefused(engine::Store::Refusal why) {
         notice->setTag(0);
         notice->run(sequence(popOut(0), removeSelf()));
     });
+}
+
+}  // namespace
+
+void tellStoreRefused(engine::Store::Refusal why) {
+    // The write may be one of the next screen's set-up, which the child will see while this one fades out.
+    Director::get().beforeNextStep([why] { showNotice(why); });
 }
 
 }  // namespace brisquel

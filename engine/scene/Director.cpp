@@ -46,6 +46,7 @@ void Director::runWhilePaused() {
 void Director::clear() {
     input_.setRoot(nullptr);
     scene_ = next_ = outgoing_ = nullptr;
+    nextFrameSteps_.clear();
     fadeTarget_.reset();
     keptPictures_.clear();
     Node::releaseRemoved();
@@ -55,6 +56,11 @@ void Director::clear() {
 void Director::advance(double seconds) {
     if (isPaused_) return runWhilePaused();
     if (beforeEachStep_) beforeEachStep_();
+    // A replacement asked for since the last frame takes effect at this one's end, and the steps wait for it. A step
+    // may ask for another, which waits for the frame after.
+    if (!next_) {
+        for (const auto& step : std::exchange(nextFrameSteps_, {})) step();
+    }
     seconds = std::min(seconds, kLongestStep);
     playTime_ += seconds;
     if (outgoing_) {

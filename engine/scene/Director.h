@@ -40,6 +40,9 @@ public:
     Scene* scene() const { return scene_.get(); }
     /// Whether a replacement waits for the end of the frame or is still fading.
     bool isChangingScene() const { return next_ || outgoing_; }
+    /// Runs `step` once just before the running scene next advances, once a replacement asked for by then has taken
+    /// effect: `step` acts on the scene that the child will see.
+    void beforeNextStep(std::function<void()> step) { nextFrameSteps_.push_back(std::move(step)); }
 
     /// Has a picture loaded ahead of its first use, and keeps it from scene to scene.
     void keepLoaded(const std::string& picture) { keptPictures_.push_back(Texture::load(picture)); }
@@ -90,6 +93,7 @@ private:
     bool hasEnded_ = false;
     std::function<void()> whilePaused_;
     std::function<void()> beforeEachStep_;
+    std::vector<std::function<void()>> nextFrameSteps_;
 };
 
 }  // namespace engine

@@ -481,5 +481,25 @@ TEST_P(RefusedCollectionTest, IsToldOfFliesNothingAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(, RefusedCollectionTest, testing::ValuesIn(kCollections),
                          [](const auto& collection) { return std::string(collection.param.name); });
 
+/// A write that the store refuses while the next screen is set up is told on that screen, which is the one the child
+/// sees: the trade's top-up of its starting toys, the water board's undos.
+TEST_F(GameTest, ARefusalWhileTheNextScreenIsSetUpIsToldOnThatScreen) {
+    for (const char* button : {"play_game_0.png", "mini_game_1.png"}) {
+        SCOPED_TRACE(button);
+        Disk disk;
+        launchToMenu();
+        store().setBool("isDemo", true);
+        store().setBool("isWtrSortDemo", true);
+        disk.fillAfter(0);
+        openFromMenu(button);
+        EXPECT_TRUE(showsText("Oops! That was not saved."));
+        wait(2);
+        EXPECT_TRUE(showsText("Oops! That was not saved.")) << "the notice left at once";
+        wait(3);
+        EXPECT_FALSE(showsText("Oops! That was not saved."));
+        EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+    }
+}
+
 }  // namespace
 }  // namespace brisquel
