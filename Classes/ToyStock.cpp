@@ -29,13 +29,11 @@ void ToyStock::take(Toy toy) {
     ++onTable[toy.id()];
 }
 
-void ToyStock::exchange(const std::vector<Toy>& won) {
+void ToyStock::exchange(const std::vector<Toy>& won) const {
     for (const Toy toy : allToys()) {
         if (onTable[toy.id()] > 0) copiesOf(toy).add(-onTable[toy.id()]);
     }
     for (const Toy toy : won) copiesOf(toy).add(1);
-    // Stored, the copies have gone; refused, they were never taken.
-    restore();
 }
 
 bool ToyStock::unlock(Toy toy, int price) {
@@ -45,7 +43,7 @@ bool ToyStock::unlock(Toy toy, int price) {
     });
 }
 
-void ToyStock::restore() {
+void ToyStock::clearTable() {
     std::ranges::fill(onTable, 0);
 }
 

@@ -15,13 +15,13 @@ public:
     int toyCount(Toy toy) const;
     /// One copy goes onto the table.
     void take(Toy toy);
-    /// Hands the copies on the table to the trader and receives `won` for them. Runs within the deal's group of writes,
-    /// and empties the table whether the store takes the group or not.
-    void exchange(const std::vector<Toy>& won);
+    /// Hands the copies on the table to the trader and receives `won` for them. Runs within the deal's group of writes;
+    /// once the store has taken the group, the table is cleared.
+    void exchange(const std::vector<Toy>& won) const;
     /// Grants the copies of an unlock for `price` coins. Returns false, and grants nothing, if the store refused them.
     bool unlock(Toy toy, int price = 0);
-    /// Takes back what was put on the table.
-    void restore();
+    /// Empties the table: its copies are in hand again after a refusal, and the trader's after a deal.
+    void clearTable();
 
 private:
     std::vector<int> onTable;  ///< Copies by toy id.

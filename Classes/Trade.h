@@ -44,7 +44,6 @@ private:
     void accept();
     void refuse();
     /// Gives the player's toys back and shows the refusal.
-    void endRefused();
     /// Runs `step` after `delay`, or, if the settings popup is open then, as soon as that has closed.
     void scheduleResult(float delay, void (Trade::*step)());
     void logic();

@@ -113,7 +113,6 @@ void Trade::decide(TradeAnswer answer) {
 }
 
 void Trade::accept() {
-    decide(kDeal);
     // The toys change hands with the deal; its coins are offered by the overlay, and paid only by its collection.
     const bool isStored = stored::together([this] {
         stored::coinsWon.set(coinsForDeal(offers));
@@ -121,8 +120,10 @@ void Trade::accept() {
         for (const TableToy& toy : traderToys) won.push_back(toy.toy);
         stock.exchange(won);
     });
-    // A deal that cannot be kept ends as a refusal does, with the player's toys back.
-    if (!isStored) return endRefused();
+    // A deal that the store refuses is not made: the table stays as it was, and the player may try again.
+    if (!isStored) return;
+    stock.clearTable();
+    decide(kDeal);
     for (const TableToy& given : playerToys) given.changeHands({-150, 145}, 0.7f);
     for (const TableToy& won : traderToys) won.changeHands({150, -150}, 0.9f);
     scheduleResult(4.5f, &Trade::logic);
@@ -130,11 +131,7 @@ void Trade::accept() {
 
 void Trade::refuse() {
     decide(kRefuse);
-    endRefused();
-}
-
-void Trade::endRefused() {
-    stock.restore();
+    stock.clearTable();
     scheduleResult(3.2f, &Trade::showRejection);
 }
 

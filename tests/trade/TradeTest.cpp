@@ -2,6 +2,7 @@
 #include "Classes/RateUsPopup.h"
 #include "Classes/Setting.h"
 #include "Classes/TradeRejct.h"
+#include "tests/harness/Disk.h"
 #include "tests/trade/TradeFixture.h"
 
 namespace brisquel {
@@ -96,6 +97,34 @@ TEST_F(TradeTest, ADealSwapsTheToysAndOpensTheOverlay) {
     EXPECT_EQ(store().getInt("gCoinWon"), gain > 100 ? gain + 45 : 100);
     EXPECT_NEAR(timeUntil<LCTrade>(), 4.5, 0.05);
     EXPECT_EQ(coins(), 500) << "the overlay pays the deal's coins";
+}
+
+/// The store holds the toys on the table until the deal is stored. A deal that it refuses is not made: the table
+/// stays as it was before the press, and the same deal can be made once there is room.
+TEST_F(TradeTest, ADealThatTheStoreRefusesLeavesTheTableAsItWas) {
+    Disk disk;
+    openTable();
+    constexpr Toy kOffered{0, 2};
+    trade::offer(*this, kOffered);
+    const auto onTable = trade::tableToys(*this);
+    const Stock before = stock();
+    disk.fillAfter(0);
+    trade::answer(*this, kDeal);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    wait(6);
+    disk.makeRoom();
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::SizeIs(1));
+    EXPECT_EQ(stock(), before);
+    EXPECT_FALSE(find<LCTrade>());
+    EXPECT_FALSE(find<TradeRejct>());
+    EXPECT_EQ(trade::tableToys(*this), onTable);
+    EXPECT_EQ(shownCopiesOf(kOffered), copiesOf(kOffered) - 1);
+    EXPECT_THAT(buttonOpacities(), ElementsAre(255, 255, 255));
+
+    const Stock expected = stockAfterDeal();
+    trade::answer(*this, kDeal);
+    EXPECT_EQ(stock(), expected);
+    EXPECT_NEAR(timeUntil<LCTrade>(), 4.5 - 0.8, 0.05);
 }
 
 TEST_F(TradeTest, AGreedyPlayerIsDeniedAndGetsEverythingBackByRefusing) {
