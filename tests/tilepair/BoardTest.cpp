@@ -69,6 +69,24 @@ TEST_F(TilePairBoardTest, APairsStarsAreStoredWhenItIsMadeAndCountedWhenTheyLand
     }
 }
 
+/// The hint makes the last pair under the settings, opened just after it was bought: the result that comes as they
+/// close finds the pair's stars stored.
+TEST_F(TilePairBoardTest, TheResultAfterSettingsOpenedOverTheLastPairFindsItsStarsStored) {
+    for (const double backAfter : {0.0, 0.2}) {
+        SCOPED_TRACE(backAfter);
+        openLevel(*this, 0);
+        pairDownTo(*this, 1);
+        wait(1);
+        const int before = store().getInt("gStar");
+        tap("p_hint_btn.png");
+        wait(backAfter);
+        openSettings();
+        closeSettings();
+        waitUntil([this] { return find<LCTilePair>() != nullptr; });
+        EXPECT_EQ(store().getInt("gStar"), before + 3);
+    }
+}
+
 TEST_F(TilePairBoardTest, TheTutorialTakesOnlyTheTileUnderTheHandAndComesUntilItIsFinished) {
     launchToMenu();
     openFromMenu(kMenuButton);
