@@ -21,7 +21,9 @@ VideoOffer::Look offerLook(const char* board, const char* watchButton, Vec2 watc
 }  // namespace
 
 void BubbleJigsaw::cancel(VideoOffer& offer) {
-    cancelRewardedVideo(this);  // The offer goes with its popup: a video that ends later pays nothing.
+    // The popup's video goes with it, and pays nothing when it ends. One that a popup before it asked for, and lost,
+    // is still the board's, and may still pay.
+    if (offer.hasAskedForVideo()) cancelRewardedVideo(this);
     clickedSound();
     offer.pressCloseButton();
     run(offer.close({.swellAt = 0.6f, .soundAt = 0.8f, .removeAt = 1.3f, .shrinkTime = 0.2f}));
@@ -81,7 +83,10 @@ void BubbleJigsaw::funHintPopup() {
 void BubbleJigsaw::ResumeBtnClicked() {
     const VideoAsk asked =
         showRewardedVideo(this, hintPopup.watchButton(), [this](bool watchedToEnd) { reward(watchedToEnd); });
-    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::Made) {
+        hintPopup.noteVideoAsked();
+        clickedSound();
+    }
     if (asked == VideoAsk::NoVideo) cancleBtnClicked();
 }
 
@@ -129,7 +134,10 @@ void BubbleJigsaw::ResumeSkipClicked() {
     skipPopup.pressWatchButton(ready());
     const VideoAsk asked =
         showRewardedVideo(this, skipPopup.watchButton(), [this](bool watchedToEnd) { rewardSkip(watchedToEnd); });
-    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::Made) {
+        skipPopup.noteVideoAsked();
+        clickedSound();
+    }
     if (asked == VideoAsk::NoVideo) cancleSkipClicked();
 }
 
