@@ -59,9 +59,9 @@ void BubbleJigsaw::giveHint() {
     // so the hint is paid here, with the guide that it shows, or not at all.
     const TangramPiece* piece = pieceToHint();
     if (!piece) return;
-    stored::hints.add(-economy::kHintPrice);
+    const bool isPaid = stored::together([] { stored::hints.add(-economy::kHintPrice); });
     showHintStock();
-    piece->blinkGuides();
+    if (isPaid) piece->blinkGuides();
 }
 
 void BubbleJigsaw::funHintPopup() {
@@ -96,13 +96,15 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
-    if (watchedToEnd) stored::hints.add(economy::kHintsPerVideo);
+    // A hint that the store refuses is told, and nothing flies for it.
+    const bool isPaid = watchedToEnd && stored::together([] { stored::hints.add(economy::kHintsPerVideo); });
     // A video that ends after the wait has closed the popup still pays.
-    if (watchedToEnd && !hintPopup.isStanding()) {
+    if (!hintPopup.isStanding()) {
+        if (!isPaid) return;
         playEffect("collect.mp3");
         return showHintStock();
     }
-    if (watchedToEnd) {
+    if (isPaid) {
         flyHintToButton();
         run(hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f}));
     } else {

@@ -1,6 +1,7 @@
 #include "Classes/LCBblTangram.h"
 #include "Classes/Setting.h"
 #include "entry/Entry.h"
+#include "tests/harness/Disk.h"
 #include "tests/tangram/TangramTest.h"
 
 namespace brisquel {
@@ -183,6 +184,39 @@ TEST_F(TangramHints, AnEndReportedTwicePaysOnceAndLeavesTheNextVideoItsOwn) {
     finishVideo(true);
     wait(2);
     EXPECT_EQ(hints(), 1);
+}
+
+TEST_F(TangramHints, AHintThatTheStoreRefusesIsToldAndNeitherShownNorFlown) {
+    Disk disk;
+    launchToMenu();
+    store().setBool("isBblTanDemo", true);
+    store().setInt("gBTHint", 2);
+    start();
+    disk.fillAfter(0);
+    tap("b_hint_icon.png");
+    wait(0.5);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    wait(1);
+    EXPECT_EQ(blinkingGuides(), 0) << "a hint shown that was not paid for";
+    EXPECT_EQ(hints(), 2);
+    EXPECT_TRUE(showsText("2"));
+    disk.makeRoom();
+
+    openFreeHint();
+    disk.fillAfter(0);
+    tap("watch_now_btn.png");
+    finishVideo(true);
+    wait(0.5);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    wait(1.5);
+    EXPECT_EQ(hints(), 0);
+    EXPECT_EQ(timesHeard("collect.mp3"), 0) << "a hint flew that the store does not have";
+    EXPECT_FALSE(shows("free_hint_pop.png") || shows("hint_1_"));
+    EXPECT_TRUE(showsText("+"));
+    disk.makeRoom();
+    openPopup("b_hint_icon.png");
+    EXPECT_TRUE(shows("free_hint_pop.png")) << "the game goes on";
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(testing::HasSubstr("full")));
 }
 
 TEST_F(TangramHints, OnlyOnePopupOpensAndItsButtonsWaitUntilItStands) {
