@@ -102,7 +102,9 @@ void BubbleJigsaw::reward(bool watchedToEnd) {
     if (!hintPopup.isStanding()) {
         if (!isPaid) return;
         playEffect("collect.mp3");
-        return showHintStock();
+        // Under a won level's overlay the stock may hold a chest's prize that is still in its chest.
+        if (!isWon()) showHintStock();
+        return;
     }
     if (isPaid) {
         flyHintToButton();

@@ -322,6 +322,29 @@ TEST_F(TangramOffers, ClosingThePopupDropsItsVideoWhichThenPaysNothing) {
     }
 }
 
+TEST_F(TangramOffers, AHintVideoThatEndsUnderAWonLevelShowsNoHintThatIsStillInTheChest) {
+    videoCoversGame = false;
+    store().setInt("gBTHint", 0);
+    store().setInt("gBblTanPro", 7);
+    start();
+    openPopup("b_hint_icon.png");
+    tap("watch_now_btn.png");
+    wait(5);
+    EXPECT_FALSE(shows("free_hint_pop.png"));
+    winLevel(*this);
+    waitUntil([this] { return shows("h_box_close.png"); });
+    finishVideo(true);
+    wait(0.5);
+    EXPECT_EQ(hints(), 2) << "the level's chest and the video's hint";
+    EXPECT_FALSE(showsText("2")) << "the chest's hint shows on the board before the chest is opened";
+    wait(0.3);
+    tap("collect_btn.png");
+    waitUntil([this] { return shows("tr_next_level_btn.png") && sprite("tr_next_level_btn.png")->isIdle(); }, 5);
+    tap("tr_next_level_btn.png");
+    waitForInput();
+    EXPECT_TRUE(showsText("2"));
+}
+
 TEST_F(TangramOffers, AVideoThatNeverEndsUnderAClosedPopupLeavesTheChestItsOwn) {
     for (const Offer& offer : kOffers) {
         store().setInt("gBblTanPro", 7);
