@@ -21,7 +21,9 @@ VideoOffer::Look offerLook(const char* board, const char* watchButton, Vec2 watc
 }  // namespace
 
 void BubbleJigsaw::cancel(VideoOffer& offer) {
-    cancelRewardedVideo(this);  // The offer goes with its popup: a video that ends later pays nothing.
+    // The popup's video goes with it, and pays nothing when it ends. One that a popup before it asked for, and lost,
+    // is still the board's, and may still pay.
+    if (offer.hasAskedForVideo()) cancelRewardedVideo(this);
     clickedSound();
     offer.pressCloseButton();
     run(offer.close({.swellAt = 0.6f, .soundAt = 0.8f, .removeAt = 1.3f, .shrinkTime = 0.2f}));
@@ -57,9 +59,9 @@ void BubbleJigsaw::giveHint() {
     // so the hint is paid here, with the guide that it shows, or not at all.
     const TangramPiece* piece = pieceToHint();
     if (!piece) return;
-    stored::hints.add(-economy::kHintPrice);
+    const bool isPaid = stored::together([] { stored::hints.add(-economy::kHintPrice); });
     showHintStock();
-    piece->blinkGuides();
+    if (isPaid) piece->blinkGuides();
 }
 
 void BubbleJigsaw::funHintPopup() {
@@ -81,7 +83,10 @@ void BubbleJigsaw::funHintPopup() {
 void BubbleJigsaw::ResumeBtnClicked() {
     const VideoAsk asked =
         showRewardedVideo(this, hintPopup.watchButton(), [this](bool watchedToEnd) { reward(watchedToEnd); });
-    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::Made) {
+        hintPopup.noteVideoAsked();
+        clickedSound();
+    }
     if (asked == VideoAsk::NoVideo) cancleBtnClicked();
 }
 
@@ -91,13 +96,17 @@ void BubbleJigsaw::cancleBtnClicked() {
 }
 
 void BubbleJigsaw::reward(bool watchedToEnd) {
-    if (watchedToEnd) stored::hints.add(economy::kHintsPerVideo);
+    // A hint that the store refuses is told, and nothing flies for it.
+    const bool isPaid = watchedToEnd && stored::together([] { stored::hints.add(economy::kHintsPerVideo); });
     // A video that ends after the wait has closed the popup still pays.
-    if (watchedToEnd && !hintPopup.isStanding()) {
+    if (!hintPopup.isStanding()) {
+        if (!isPaid) return;
         playEffect("collect.mp3");
-        return showHintStock();
+        // Under a won level's overlay the stock may hold a chest's prize that is still in its chest.
+        if (!isWon()) showHintStock();
+        return;
     }
-    if (watchedToEnd) {
+    if (isPaid) {
         flyHintToButton();
         run(hintPopup.close({.swellAt = 0.1f, .soundAt = 0, .removeAt = 0.5f}));
     } else {
@@ -129,7 +138,10 @@ void BubbleJigsaw::ResumeSkipClicked() {
     skipPopup.pressWatchButton(ready());
     const VideoAsk asked =
         showRewardedVideo(this, skipPopup.watchButton(), [this](bool watchedToEnd) { rewardSkip(watchedToEnd); });
-    if (asked == VideoAsk::Made) clickedSound();
+    if (asked == VideoAsk::Made) {
+        skipPopup.noteVideoAsked();
+        clickedSound();
+    }
     if (asked == VideoAsk::NoVideo) cancleSkipClicked();
 }
 

@@ -28,7 +28,7 @@ bool LCBblTangram::init() {
         stored::tangramProgress(whichBblLevel).add(1);
     });
     // The child is told; the overlay then offers no chest that the store does not have.
-    if (!isStored) chestProgress = {stored::hintChestProgress.get()};
+    if (!isStored) chestProgress = ChestProgress::asStored(stored::hintChestProgress);
     addDimmer(this);
     addDimmer(this)->setOpacity(kDimmed);
     buildPraise();

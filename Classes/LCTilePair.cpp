@@ -44,7 +44,7 @@ bool LCTilePair::init() {
         chestProgress = ChestProgress::countLevel(stored::gemChestProgress, kChestGems);
     });
     // The child is told; the overlay then offers no chest that the store does not have.
-    if (!isStored) chestProgress = {stored::gemChestProgress.get()};
+    if (!isStored) chestProgress = ChestProgress::asStored(stored::gemChestProgress);
 
     setScale(1.07f);
     addDimmer(this);

@@ -30,6 +30,10 @@ ChestProgress ChestProgress::countLevel(const stored::Int& counter, const ChestP
     return progress;
 }
 
+ChestProgress ChestProgress::asStored(const stored::Int& counter) {
+    return {counter.get() % kLevelsPerChest};
+}
+
 std::string ChestProgress::text() const {
     return format("%.0f %%", levelsWon * kPercentPerLevel);
 }

@@ -22,6 +22,9 @@ struct ChestProgress {
     /// `stored::together`, and no way out, a kill included, leaves the chest unpaid or the next one short. A counter
     /// of the prize's balance shows it only when the chest opens.
     static ChestProgress countLevel(const stored::Int& counter, const ChestPrize& prize);
+    /// What `counter` holds, for a level that the store would not count. A full counter's chest has been given, and
+    /// the next one starts from nothing.
+    static ChestProgress asStored(const stored::Int& counter);
 
     bool isFull() const { return levelsWon == kLevelsPerChest; }
     /// As in "38 %".

@@ -7,6 +7,7 @@ namespace brisquel {
 Sprite* VideoOffer::open(Layer* screen, Look look, std::function<void()> onWatch, std::function<void()> onClose) {
     playEffect(kPopupOpenSound);
     isClosing_ = false;
+    hasAskedForVideo_ = false;
     popup_.open(screen);
     board_ = enter(popup_.addPiece(look.board.picture, look.board.place), std::move(look.board.entrance));
     watchButton_ = addButton(std::move(look.watchButton), std::move(onWatch));

@@ -32,6 +32,10 @@ public:
     void pressWatchButton(Action afterwards);
     /// Lets the watch button be pressed again.
     void readyWatchButton() { watchButton_->setOpacity(kReady); }
+    /// Notes that the watch button has asked for a video since the popup opened.
+    void noteVideoAsked() { hasAskedForVideo_ = true; }
+    /// Whether it has asked for a video since it opened: only such a video is the popup's to give up when it closes.
+    bool hasAskedForVideo() const { return hasAskedForVideo_; }
     /// Ends whatever the watch button is doing, and drops what was to follow its press.
     void stopWatchButton();
     void pressCloseButton();
@@ -52,6 +56,7 @@ private:
     Button* watchButton_ = nullptr;
     Button* closeButton_ = nullptr;
     bool isClosing_ = false;
+    bool hasAskedForVideo_ = false;
 };
 
 }  // namespace brisquel

@@ -1,6 +1,7 @@
 #include "Classes/LCBblTangram.h"
 #include "Classes/Setting.h"
 #include "entry/Entry.h"
+#include "tests/harness/Disk.h"
 #include "tests/tangram/TangramTest.h"
 
 namespace brisquel {
@@ -185,6 +186,39 @@ TEST_F(TangramHints, AnEndReportedTwicePaysOnceAndLeavesTheNextVideoItsOwn) {
     EXPECT_EQ(hints(), 1);
 }
 
+TEST_F(TangramHints, AHintThatTheStoreRefusesIsToldAndNeitherShownNorFlown) {
+    Disk disk;
+    launchToMenu();
+    store().setBool("isBblTanDemo", true);
+    store().setInt("gBTHint", 2);
+    start();
+    disk.fillAfter(0);
+    tap("b_hint_icon.png");
+    wait(0.5);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    wait(1);
+    EXPECT_EQ(blinkingGuides(), 0) << "a hint shown that was not paid for";
+    EXPECT_EQ(hints(), 2);
+    EXPECT_TRUE(showsText("2"));
+    disk.makeRoom();
+
+    openFreeHint();
+    disk.fillAfter(0);
+    tap("watch_now_btn.png");
+    finishVideo(true);
+    wait(0.5);
+    EXPECT_TRUE(showsText("Oops! That was not saved."));
+    wait(1.5);
+    EXPECT_EQ(hints(), 0);
+    EXPECT_EQ(timesHeard("collect.mp3"), 0) << "a hint flew that the store does not have";
+    EXPECT_FALSE(shows("free_hint_pop.png") || shows("hint_1_"));
+    EXPECT_TRUE(showsText("+"));
+    disk.makeRoom();
+    openPopup("b_hint_icon.png");
+    EXPECT_TRUE(shows("free_hint_pop.png")) << "the game goes on";
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(testing::HasSubstr("full")));
+}
+
 TEST_F(TangramHints, OnlyOnePopupOpensAndItsButtonsWaitUntilItStands) {
     store().setInt("gBTHint", 0);
     start();
@@ -286,6 +320,29 @@ TEST_F(TangramOffers, ClosingThePopupDropsItsVideoWhichThenPaysNothing) {
             EXPECT_EQ(progress(), 1) << offer.button;
         }
     }
+}
+
+TEST_F(TangramOffers, AHintVideoThatEndsUnderAWonLevelShowsNoHintThatIsStillInTheChest) {
+    videoCoversGame = false;
+    store().setInt("gBTHint", 0);
+    store().setInt("gBblTanPro", 7);
+    start();
+    openPopup("b_hint_icon.png");
+    tap("watch_now_btn.png");
+    wait(5);
+    EXPECT_FALSE(shows("free_hint_pop.png"));
+    winLevel(*this);
+    waitUntil([this] { return shows("h_box_close.png"); });
+    finishVideo(true);
+    wait(0.5);
+    EXPECT_EQ(hints(), 2) << "the level's chest and the video's hint";
+    EXPECT_FALSE(showsText("2")) << "the chest's hint shows on the board before the chest is opened";
+    wait(0.3);
+    tap("collect_btn.png");
+    waitUntil([this] { return shows("tr_next_level_btn.png") && sprite("tr_next_level_btn.png")->isIdle(); }, 5);
+    tap("tr_next_level_btn.png");
+    waitForInput();
+    EXPECT_TRUE(showsText("2"));
 }
 
 TEST_F(TangramOffers, AVideoThatNeverEndsUnderAClosedPopupLeavesTheChestItsOwn) {

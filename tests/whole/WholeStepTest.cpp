@@ -418,6 +418,30 @@ TEST_P(RefusedLevelEndTest, IsToldOfOnTheScreenAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(, RefusedLevelEndTest, testing::ValuesIn(kLevelEnds),
                          [](const auto& end) { return std::string(end.param.name); });
 
+using RefusedLevelAfterChestTest = RefusedLevelEndTest;
+
+TEST_P(RefusedLevelAfterChestTest, OffersTheChestOfTheLevelBeforeNoMore) {
+    const LevelEnd& end = GetParam();
+    end.reach(*this);
+    // The level before filled the chest, which has been given.
+    store().setInt(end.chest, 8);
+    const int balance = store().getInt(end.prize);
+    disk.fillAfter(0);
+    end.win(*this);
+    wait(2);
+    EXPECT_FALSE(shows("h_box_close.png")) << "a chest that the store does not have";
+    EXPECT_FALSE(showsText("100 %"));
+    disk.makeRoom();
+    const int paidOnLeaving = end.leavingPays(*this);
+    end.leave(*this);
+    EXPECT_EQ(store().getInt(end.prize), balance + paidOnLeaving);
+    EXPECT_EQ(store().getInt(end.chest), 8);
+    EXPECT_THAT(std::exchange(recorded.errors, {}), testing::Each(HasSubstr("full")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLevelAfterChestTest, testing::Values(kLevelEnds[1], kLevelEnds[2]),
+                         [](const auto& end) { return std::string(end.param.name); });
+
 /// A button that pays what a result offers, and the balance that it pays into.
 struct Collection {
     const char* name;

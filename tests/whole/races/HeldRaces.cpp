@@ -229,7 +229,9 @@ std::vector<Race> tangramHeldRaces() {
     });
     addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeTangramSettings,
                 withBackAndAway({{"second finger on the other piece", Act::tapAt(anchorOf(kOtherPiece))},
-                                 {"second finger on hint", Act::tap("b_hint_icon.png")}}),
+                                 {"second finger on hint", Act::tap("b_hint_icon.png")},
+                                 {"second finger on skip", Act::tap("skip_lvl_btn.png")},
+                                 {"second finger on settings", Act::tap("bbl_setting_btn.png")}}),
                 pieceLandsWithItsFinger);
     // A two-finger drag: the second finger drags the other piece while the first holds its own.
     addHeldRows(rows, "board", {Tangram, Settings}, {"piece held", holdPieceOverItsPlace()}, 0.5, closeTangramSettings,

@@ -486,6 +486,29 @@ std::vector<VideoRace> tangramVideoRaces() {
     skip.leavesTheScreen = true;
     // Each popup keeps the other's button from the finger.
     addVideoRows(rows, "board, no hint left", {Tangram, HintOffer}, closeHintOffer, {hint, skip}, 60, false);
+    // The hint's video is lost, and the child opens an offer and closes it unused: the video, watched to its end after
+    // all, still pays, since no other has been asked for.
+    for (const auto& [name, opened] : {std::pair("skip", kSkip), std::pair("hint", kHint)}) {
+        rows.push_back(
+            {format("board, no hint left: hint lost, %s offer opened and closed, hint watched after all", name),
+             {Tangram, HintOffer},
+             closeHintOffer,
+             [=](Player& player) {
+                 const int before = hints();
+                 hint.press(player);
+                 player.waitUntil([&] { return player.isVideoPlaying(); });
+                 player.wait(6);
+                 perform(player, Act::tap(opened));
+                 player.wait(2);
+                 perform(player, Act::tap(kClose));
+                 player.wait(1.5);
+                 player.finishVideo(true);
+                 player.wait(3);
+                 EXPECT_EQ(hints() - before, 1) << "closing an offer threw the hint's video away";
+                 EXPECT_EQ(stored::tangramProgress(0).get(), whichSubLevel);
+                 EXPECT_EQ(videosAskedFor(player), 1);
+             }});
+    }
     const VideoButton doubleButton{"double", [](Player& player) { perform(player, Act::tap(kDouble)); },
                                    [](const Player&) { return hints(); }, per(1)};
     addLateDoubleRows(rows, "chest", {Tangram, TangramWon, Chest}, waitForButtons, doubleButton);
