@@ -147,7 +147,7 @@ void PAPopIt::payBonus(int multiplier, Vec2 point) {
     addSprite(this, format("coin_bonus_%d.png", multiplier), point, kBonusZ)
         ->run(sequence(moveBy(0.5f, {0, 60}), fadeOut(0.5f), removeSelf()));
     posCheck(point);
-    coins.fly(point, counter.coinPosition(), [this] { counter.refresh(); });
+    counter.receive(coins, point, bonus);
 }
 
 void PAPopIt::posCheck(Vec2 centre) {

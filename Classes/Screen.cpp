@@ -1,6 +1,7 @@
 #include "Classes/Screen.h"
 
 #include "Classes/Chance.h"
+#include "Classes/CoinFlight.h"
 #include "engine/host/Host.h"
 
 namespace brisquel {
@@ -82,7 +83,16 @@ CoinCounter CoinCounter::addTo(Node* parent, Vec2 position) {
 }
 
 void CoinCounter::refresh() const {
-    label->setText(std::to_string(stored::coins.get()));
+    // A purchase may have spent coins that are still on their way.
+    label->setText(std::to_string(std::max(0, stored::coins.get() - *stillToLand)));
+}
+
+void CoinCounter::receive(CoinFlight& coins, Vec2 from, int amount) const {
+    *stillToLand += amount;
+    coins.fly(from, coinPosition(), [counter = *this, amount] {
+        *counter.stillToLand -= amount;
+        counter.refresh();
+    });
 }
 
 bool isTouched(const Node* node) {

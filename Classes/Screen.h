@@ -7,6 +7,8 @@
 
 namespace brisquel {
 
+class CoinFlight;
+
 using ScenePtr = std::shared_ptr<Scene>;
 
 // Sound and vibration
@@ -47,13 +49,17 @@ std::string randomPraiseBanner();
 /// The plate that shows the coin balance.
 struct CoinCounter {
     static CoinCounter addTo(Node* parent, Vec2 position);
-    /// Shows the stored balance.
+    /// Shows the stored balance, less the coins still flying to the plate.
     void refresh() const;
+    /// Flies `coins` from `from` for `amount` that the store already holds, and shows it once they have landed.
+    void receive(CoinFlight& coins, Vec2 from, int amount) const;
     /// Where the plate's own coin lies.
     Vec2 coinPosition() const { return plate->position() + Vec2(50, 0); }
 
     Sprite* plate = nullptr;
     Label* label = nullptr;
+    /// Coins that the store holds and that have yet to land, shared by the copies of this counter.
+    std::shared_ptr<int> stillToLand = std::make_shared<int>(0);
 };
 
 // Asking whether the touch in `location` is on a child of the layer that is handling it

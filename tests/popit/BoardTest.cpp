@@ -2,6 +2,7 @@
 #include "Classes/MainScreen.h"
 #include "Classes/Setting.h"
 #include "tests/harness/Disk.h"
+#include "tests/harness/ShownBalance.h"
 #include "tests/popit/PopItTest.h"
 
 namespace brisquel {
@@ -74,6 +75,20 @@ TEST_F(BoardTest, TheOverlayShowsWhatTheBoardPaidWhenTheStoreRefusedABonus) {
         EXPECT_TRUE(showsText(format("Earned:    +%d", paid)));
         EXPECT_THAT(std::exchange(recorded.errors, {}), testing::SizeIs(bothRefused ? 2 : 1));
     }
+}
+
+TEST_F(BoardTest, ThePlateShowsABonusOnlyOnceItsCoinsHaveLandedWhateverIsBoughtMeanwhile) {
+    scrollTo(*this, 8);
+    pop(*this, readyCount() / 2 + 1);
+    const int before = coins();
+    pop(*this, 1);
+    const Flight bonus{coins() - before, now() + 1.4};
+    ASSERT_GT(bonus.amount, 0);
+    tapUnlock(*this, 8);
+    const auto isLanded = [&] { return now() > bonus.landsAt + 0.5; };
+    EXPECT_EQ(watchBalance(*this, "coin_btn.png", "gCoin", {bonus}, isLanded), std::nullopt);
+    EXPECT_EQ(coins(), before + bonus.amount - 300);
+    EXPECT_EQ(numberOn(*this, "coin_btn.png"), coins());
 }
 
 TEST_F(BoardTest, ARebuildDropsAPendingFlipAndPaysAnew) {
