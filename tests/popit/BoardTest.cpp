@@ -91,6 +91,22 @@ TEST_F(BoardTest, ThePlateShowsABonusOnlyOnceItsCoinsHaveLandedWhateverIsBoughtM
     EXPECT_EQ(numberOn(*this, "coin_btn.png"), coins());
 }
 
+// The price is tested against the stored balance, so a purchase may spend coins that are still on their way.
+TEST_F(BoardTest, ThePlateShowsNoLessThanNothingWhenAPurchaseSpendsABonusStillOnItsWay) {
+    store().setInt("gCoin", 280);
+    relaunch();
+    scrollTo(*this, 8);
+    pop(*this, readyCount() / 2 + 1);
+    pop(*this, 1);
+    const double landsAt = now() + 1.4;
+    tapUnlock(*this, 8);
+    wait(0.6);
+    ASSERT_EQ(coins(), 280 + stored::coinsWon.get() - 300);
+    EXPECT_EQ(numberOn(*this, "coin_btn.png"), 0);
+    wait(landsAt - now() + 0.1);
+    EXPECT_EQ(numberOn(*this, "coin_btn.png"), coins());
+}
+
 TEST_F(BoardTest, ARebuildDropsAPendingFlipAndPaysAnew) {
     pop(*this, 35);
     tap(thumbnail(*this, 1));
