@@ -1,3 +1,4 @@
+#include "Classes/Economy.h"
 #include "Classes/LCPopIt.h"
 #include "Classes/MainScreen.h"
 #include "Classes/Setting.h"
@@ -87,13 +88,14 @@ TEST_F(BoardTest, ThePlateShowsABonusOnlyOnceItsCoinsHaveLandedWhateverIsBoughtM
     tapUnlock(*this, 8);
     const auto isLanded = [&] { return now() > bonus.landsAt + 0.5; };
     EXPECT_EQ(watchBalance(*this, "coin_btn.png", "gCoin", {bonus}, isLanded), std::nullopt);
-    EXPECT_EQ(coins(), before + bonus.amount - 300);
+    EXPECT_EQ(coins(), before + bonus.amount - economy::kPopItBoardPrice);
     EXPECT_EQ(numberOn(*this, "coin_btn.png"), coins());
 }
 
 // The price is tested against the stored balance, so a purchase may spend coins that are still on their way.
 TEST_F(BoardTest, ThePlateShowsNoLessThanNothingWhenAPurchaseSpendsABonusStillOnItsWay) {
-    store().setInt("gCoin", 280);
+    const int shortOfThePrice = economy::kPopItBoardPrice - 20;
+    store().setInt("gCoin", shortOfThePrice);
     relaunch();
     scrollTo(*this, 8);
     pop(*this, readyCount() / 2 + 1);
@@ -101,7 +103,7 @@ TEST_F(BoardTest, ThePlateShowsNoLessThanNothingWhenAPurchaseSpendsABonusStillOn
     const double landsAt = now() + 1.4;
     tapUnlock(*this, 8);
     wait(0.6);
-    ASSERT_EQ(coins(), 280 + stored::coinsWon.get() - 300);
+    ASSERT_EQ(coins(), shortOfThePrice + stored::coinsWon.get() - economy::kPopItBoardPrice);
     EXPECT_EQ(numberOn(*this, "coin_btn.png"), 0);
     wait(landsAt - now() + 0.1);
     EXPECT_EQ(numberOn(*this, "coin_btn.png"), coins());
