@@ -88,6 +88,8 @@ void PAPopIt::pressDesign(int board, void (PAPopIt::*step)(int)) {
 }
 
 void PAPopIt::buy(int board) {
+    // A video watched after its wait may have unlocked the board since the press.
+    if (!designs[board].item.isLocked()) return;
     const int price = priceOf(board);
     if (price == 0) {
         // A screen that is on its way home could not take the video's result.

@@ -320,11 +320,32 @@ VideoButton videoDesign(int board) {
             [board](const Player&) { return owns(board) ? 1 : 0; }, per(1)};
 }
 
+/// The design's first video ends watched, past its wait, while the same design's second press plays: the press then
+/// finds the design open, and asks for no video that could pay nothing.
+void addLateUnlockRow(std::vector<VideoRace>& rows) {
+    rows.push_back(
+        {"board: design watched after its wait, while it is pressed again", {PopIt}, showTheShop, [](Player& player) {
+             perform(player, onUnlock(kForVideo));
+             player.waitUntil([&] { return player.isVideoPlaying(); });
+             const int asked = videosAskedFor(player);
+             player.wait(5);  // Past the wait, and past the first press.
+             perform(player, onUnlock(kForVideo));
+             player.wait(0.2);
+             player.finishVideo(true);
+             EXPECT_TRUE(owns(kForVideo)) << "the video watched after all unlocked nothing";
+             player.wait(1.5);
+             EXPECT_EQ(videosAskedFor(player), asked) << "a video was asked for an open design";
+             while (player.isVideoPlaying()) player.finishVideo(true);
+             EXPECT_EQ(whichSubLevel, kForVideo);
+         }});
+}
+
 }  // namespace
 
 std::vector<VideoRace> popItVideoRaces() {
     std::vector<VideoRace> rows;
     addVideoRows(rows, "board", {PopIt}, showTheShop, {videoDesign(kForVideo), videoDesign(kAlsoForVideo)});
+    addLateUnlockRow(rows);
     return rows;
 }
 
