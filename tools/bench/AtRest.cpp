@@ -33,6 +33,9 @@ constexpr float kMeasuredSeconds = 5;
 constexpr double kStillBoardBefore = 0.97;
 /// The water board has come in and waits for its first tap.
 constexpr float kWaterSettled = 4;
+/// A tall phone's screen, and the most that the menu may cost on it while it rests.
+constexpr PixelSize kPhoneWindow{1080, 2280};
+constexpr double kMenuOnPhone = 0.25;
 /// The settings popup has grown to its size.
 constexpr float kPopupSettled = 2;
 
@@ -59,11 +62,14 @@ bool hasVirtualDisplay() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-Reading cpuAtRest(benchmark::State& state, const char* place) {
+Reading cpuAtRest(benchmark::State& state, const char* place, PixelSize window = kWindow) {
     static const bool isInWindow = hasVirtualDisplay();
-    const std::string game = format("/proc/%d/exe %s %s", getpid(), kAtRestOption, place);
+    const std::string game =
+        format("/proc/%d/exe %s %s %dx%d", getpid(), kAtRestOption, place, window.width, window.height);
+    // A display that holds the whole window.
+    const std::string screen = format("-screen 0 %dx%dx24", window.width + 200, window.height + 240);
     const std::string command =
-        isInWindow ? "SDL_VIDEODRIVER=x11 exec xvfb-run -a -s '-screen 0 1280x1200x24' " + game : "exec " + game;
+        isInWindow ? "SDL_VIDEODRIVER=x11 exec xvfb-run -a -s '" + screen + "' " + game : "exec " + game;
     std::vector<double> shares;
     for (auto _ : state) {
         const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
@@ -72,7 +78,7 @@ Reading cpuAtRest(benchmark::State& state, const char* place) {
         shares.push_back(share);
     }
     return {median(shares), format("CPU seconds a second, over %.0f s in the real frame loop at %dx%d, %s",
-                                   kMeasuredSeconds, kWindow.width, kWindow.height,
+                                   kMeasuredSeconds, window.width, window.height,
                                    isInWindow ? "in a window on a virtual display"
                                               : "with no display, each frame finished as a window would show it")};
 }
@@ -96,10 +102,10 @@ void runPresenting(FrameLoop& loop, const bool& isStopped) {
 
 }  // namespace
 
-void playAtRest(const std::string& place) {
+void playAtRest(const std::string& place, PixelSize window) {
     const std::filesystem::path dataFolder = std::filesystem::temp_directory_path() / format("brisquel-%d", getpid());
     entry::start();
-    FrameLoop loop({entry::kTitle, kWindow, dataFolder, builtAssetFolder()});
+    FrameLoop loop({entry::kTitle, window, dataFolder, builtAssetFolder()});
     Host::install(std::make_shared<desktop::StandInHost>(loop.overlay()));
     loop.launch();
 
@@ -139,6 +145,8 @@ void addAtRestFigures() {
     add({"at_rest/still_board", "s", kStillBoardBefore / 10, 3,
          [](benchmark::State& state) { return cpuAtRest(state, "tilepair"); }});
     add({"at_rest/menu", "s", kNoTarget, 3, [](benchmark::State& state) { return cpuAtRest(state, "menu"); }});
+    add({"at_rest/menu_1080x2280", "s", kMenuOnPhone, 3,
+         [](benchmark::State& state) { return cpuAtRest(state, "menu", kPhoneWindow); }});
     add({"at_rest/water_board", "s", kNoTarget, 3, [](benchmark::State& state) { return cpuAtRest(state, "water"); }});
     add({"at_rest/settings_popup", "s", kNoTarget, 3,
          [](benchmark::State& state) { return cpuAtRest(state, "popup"); }});

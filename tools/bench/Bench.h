@@ -47,9 +47,10 @@ void addAtRestFigures();
 inline constexpr const char* kFirstFrameOption = "--first-frame";
 void launchToFirstFrame();
 /// With this and a place, "menu", "popup" (the settings over the menu), "water" (a board before its first tap) or
-/// "tilepair" (the largest board), it plays there in real time and prints the CPU seconds a second.
+/// "tilepair" (the largest board), and a window's size such as "1080x2280", it plays there in real time in a window of
+/// that size and prints the CPU seconds a second.
 inline constexpr const char* kAtRestOption = "--at-rest";
-void playAtRest(const std::string& place);
+void playAtRest(const std::string& place, PixelSize window);
 
 /// The milliseconds on the wall clock that `work` takes.
 double timeOf(const std::function<void()>& work);

@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "tools/bench/Bench.h"
 
@@ -57,8 +59,11 @@ int main(int argc, char** argv) {
     try {
         if (argc == 2 && argv[1] == std::string_view(kFirstFrameOption)) {
             launchToFirstFrame();
-        } else if (argc == 3 && argv[1] == std::string_view(kAtRestOption)) {
-            playAtRest(argv[2]);
+        } else if (argc == 4 && argv[1] == std::string_view(kAtRestOption)) {
+            engine::PixelSize window;
+            if (std::sscanf(argv[3], "%dx%d", &window.width, &window.height) != 2)
+                throw std::runtime_error("a size is two numbers");
+            playAtRest(argv[2], window);
         } else {
             benchmark::Initialize(&argc, argv);
             if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
