@@ -76,8 +76,10 @@ void FreeGemsPopup::getReward1(bool watchedToEnd) {
         playEffect("collect.mp3");
         return counter_.refresh();
     }
+    counter_.sendOff(economy::kVideoGems);
     gemsFly_->run(sequence(wait(0.5f), moveTo(1.0f, counter_.gemsBtn->position()), popOut(0)));
-    carrier_->run(sequence(wait(1.6f), sound("collect.mp3"), call([this] { counter_.refresh(); }), wait(1.0f)));
+    const auto land = [counter = counter_] { counter.land(economy::kVideoGems); };
+    carrier_->run(sequence(wait(1.6f), sound("collect.mp3"), call(land), wait(1.0f)));
     close(kExitWithGems);
 }
 

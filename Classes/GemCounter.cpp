@@ -1,5 +1,7 @@
 #include "Classes/GemCounter.h"
 
+#include <algorithm>
+
 #include "Classes/Screen.h"
 
 namespace brisquel {
@@ -11,8 +13,19 @@ GemCounter GemCounter::addTo(Node* parent, Vec2 position, Vec2 labelOffset, int 
     return counter;
 }
 
-void GemCounter::refresh(int stillToLand) const {
-    gemsLbl->setText(std::to_string(stored::gems.get() - stillToLand));
+void GemCounter::refresh() const {
+    // A purchase may have spent gems that are still on their way.
+    gemsLbl->setText(std::to_string(std::max(0, stored::gems.get() - *stillToLand)));
+}
+
+void GemCounter::sendOff(int amount) const {
+    *stillToLand += amount;
+    refresh();
+}
+
+void GemCounter::land(int amount) const {
+    *stillToLand -= amount;
+    refresh();
 }
 
 }  // namespace brisquel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/Design.h"
 
 namespace brisquel {
@@ -8,13 +10,19 @@ namespace brisquel {
 struct GemCounter {
     /// `labelOffset` counts from the middle of the plate.
     static GemCounter addTo(Node* parent, Vec2 position, Vec2 labelOffset, int zOrder = 0);
-    /// Shows the stored balance, less `stillToLand`: gems that the store holds already and that have yet to fly in.
-    void refresh(int stillToLand = 0) const;
+    /// Shows the stored balance, less the gems still on their way to the plate.
+    void refresh() const;
+    /// Counts `amount`, which the store already holds, as on its way to the plate until `land` takes it.
+    void sendOff(int amount) const;
+    /// Shows `amount`, sent off before, as landed.
+    void land(int amount) const;
     /// Where the plate's own gem lies.
     Vec2 gemPosition() const { return gemsBtn->position() + Vec2(65, 0); }
 
     Sprite* gemsBtn = nullptr;
     Label* gemsLbl = nullptr;
+    /// Gems that the store holds and that have yet to land, shared by the copies of this counter.
+    std::shared_ptr<int> stillToLand = std::make_shared<int>(0);
 };
 
 }  // namespace brisquel

@@ -49,7 +49,7 @@ bool LCTilePair::init() {
     setScale(1.07f);
     addDimmer(this);
     gemCounter = GemCounter::addTo(this, {660, 1100}, {-20, 1}, kGemCounterZ);
-    gemCounter.refresh(chestProgress.prizeStored);
+    gemCounter.sendOff(chestProgress.prizeStored);
     enter(gemCounter.gemsBtn, stampIn(kCounterShownAt));
     buildChestBar(buildPanel());
     buildButtons();
@@ -125,17 +125,18 @@ void LCTilePair::pressNext() {
     playEffect(kButtonSound);
     setInputEnabled(false);
     const bool isPaid = stored::together([this] { stored::gems.add(levelGems); });
+    if (isPaid) gemCounter.sendOff(levelGems);
     const auto flyLevelGems = [this, isPaid] {
-        if (isPaid) flyGems({335.87f, 519.07f}, [this] { gemCounter.refresh(); });
+        if (isPaid) flyGems({335.87f, 519.07f}, levelGems);
     };
     const auto openNextBoard = [] { fadeTo(TilePair::createScene()); };
     nextButton->run(sequence(press(), call(flyLevelGems), wait(1.5f), call(openNextBoard)));
 }
 
-void LCTilePair::flyGems(Vec2 from, std::function<void()> onLanded) {
+void LCTilePair::flyGems(Vec2 from, int amount) {
     flyInTurn(flyingGems, from, gemCounter.gemPosition());
     playEffect("collect.mp3");
-    gemCounter.gemsLbl->run(sequence(wait(0.9f), call(std::move(onLanded))));
+    gemCounter.gemsLbl->run(sequence(wait(0.9f), call([counter = gemCounter, amount] { counter.land(amount); })));
 }
 
 void LCTilePair::openChestAfter(float delay) {
@@ -154,7 +155,14 @@ void LCTilePair::funHintPopup() {
                                    .rewardText = "GET 100 GEMS",
                                    .doubledText = "GET 200 GEMS",
                                    .prize = kChestGems};
-    const auto onOpened = [this](RewardChest::Outcome) { flyGems({384, 630}, [this] { gemCounter.refresh(); }); };
+    // The plain prize came with the level; a watched video's second half has just been stored.
+    const auto onOpened = [this](RewardChest::Outcome outcome) {
+        using enum RewardChest::Outcome;
+        const bool isLate = outcome == DoubledLate;
+        const int secondHalf = outcome == Doubled || isLate ? kChestGems.amount : 0;
+        gemCounter.sendOff(secondHalf);
+        flyGems({384, 630}, secondHalf + (isLate ? 0 : chestProgress.prizeStored));
+    };
     chest.funHintPopup(this, style, onOpened, [this] { stampButtonsIn(0.5f, 0.7f); });
 }
 

@@ -26,7 +26,8 @@ private:
     void offerWhatIsDue();
     void stampButtonsIn(float homeDelay, float nextDelay);
     void pressNext();
-    void flyGems(Vec2 from, std::function<void()> onLanded);
+    /// Flies `amount`, sent off to the counter already, from `from`.
+    void flyGems(Vec2 from, int amount);
 
     void openChestAfter(float delay);
     void funHintPopup();

@@ -142,6 +142,44 @@ TEST_F(TilePairRewardsTest, FromTheLastPairToTheNextBoardTheCounterShowsWhatHasL
     }
 }
 
+/// A chest's Double whose video ends watched after the wait, while Next's gems fly or just before them: the counter
+/// shows each flight's gems only once they have landed.
+TEST_F(TilePairRewardsTest, ALateDoubleAndNextFlyingTogetherShowOnlyWhatHasLanded) {
+    for (const double endAfterNext : {-0.1, 0.0, 0.1, 0.5}) {
+        SCOPED_TRACE(format("the video ends %.1f s after Next", endAfterNext));
+        // A slow host's video that stays behind the game, so that the lid opens after the wait.
+        videoCoversGame = false;
+        win(0, 7);
+        tapWhenReady(*this, "double_btn.png");
+        waitUntil([this] { return shows("com_btn_hn_1.png") && sprite("com_btn_hn_1.png")->isIdle(); },
+                  kLongestVideoWait + 5);
+        ASSERT_EQ(gems(), 500);
+        std::vector<Flight> flights;
+        const auto endVideo = [&] {
+            finishVideo(true);
+            flights.push_back({100, now() - kFrame + 0.9});
+        };
+        if (endAfterNext < 0) {
+            endVideo();
+            wait(-endAfterNext);
+        }
+        tap("com_btn_hn_1.png");
+        const int paid = gems() - 500 - static_cast<int>(flights.size()) * 100;
+        const double tappedAt = now() - kFrame;
+        flights.push_back({paid, tappedAt + 1.3});
+        if (endAfterNext >= 0) {
+            const auto isDue = [&] { return now() >= tappedAt + endAfterNext; };
+            EXPECT_EQ(watchBalance(*this, "gems_btn.png", "gGems", flights, isDue), std::nullopt);
+            endVideo();
+        }
+        EXPECT_EQ(watchBalance(*this, "gems_btn.png", "gGems", flights,
+                               [this] { return !find<LCTilePair>() && Director::get().input().isEnabled(); }),
+                  std::nullopt);
+        EXPECT_EQ(gems(), 600 + paid);
+        EXPECT_TRUE(showsText(std::to_string(600 + paid)));
+    }
+}
+
 TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStartsOver) {
     // Killed before the chest opens, while its double video plays, and by the back key before it.
     enum Exit { KillBeforeChest, KillDuringVideo, BackBeforeChest };
