@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Classes/Design.h"
 
@@ -16,13 +17,20 @@ struct GemCounter {
     void sendOff(int amount) const;
     /// Shows `amount`, sent off before, as landed.
     void land(int amount) const;
+    /// Lets the gems still on their way to `other` land on this plate as well, along with those sent off to it.
+    void follow(const GemCounter& other);
     /// Where the plate's own gem lies.
     Vec2 gemPosition() const { return gemsBtn->position() + Vec2(65, 0); }
 
     Sprite* gemsBtn = nullptr;
     Label* gemsLbl = nullptr;
-    /// Gems that the store holds and that have yet to land, shared by the copies of this counter.
-    std::shared_ptr<int> stillToLand = std::make_shared<int>(0);
+    /// Gems that the store holds and that have yet to land, and the plates that show them, shared by the copies of
+    /// this counter and by the counters that follow it.
+    struct Ledger {
+        int stillToLand = 0;
+        std::vector<Label*> labels;
+    };
+    std::shared_ptr<Ledger> ledger = std::make_shared<Ledger>();
 };
 
 }  // namespace brisquel

@@ -16,6 +16,8 @@ public:
     static constexpr float kCounterShownAt = 0.1f;
 
     bool init() override;
+    /// Lets the gems still flying to the board's counter land on the overlay's.
+    void followCounter(const GemCounter& boardCounter) { gemCounter.follow(boardCounter); }
     void onKeyReleased(Key key) override;
     bool onTouchesBegan(const Touch& touch) override;
 

@@ -161,7 +161,9 @@ bool TilePair::isCleared() const {
 void TilePair::checkWin() {
     if (matchCount < tileCount || phase != Phase::Playing) return;
     endLevel(Phase::Won);
-    addChild(LCTilePair::create(), kOverlayZ);
+    auto overlay = LCTilePair::create();
+    overlay->followCounter(gemCounter);
+    addChild(overlay, kOverlayZ);
     // The overlay's counter stands a little lower and already holds the level's gems: the balance shows once.
     Sprite* counter = gemCounter.gemsBtn;
     counter->run(sequence(wait(LCTilePair::kCounterShownAt), call([counter] { counter->setScale(0); })));

@@ -180,6 +180,30 @@ TEST_F(TilePairRewardsTest, ALateDoubleAndNextFlyingTogetherShowOnlyWhatHasLande
     }
 }
 
+/// The last pair made while the free gems fly: the result's counter shows them only once they have landed.
+TEST_F(TilePairRewardsTest, TheResultsCounterShowsFreeGemsOnlyOnceTheyHaveLanded) {
+    openLevel(*this, 0, 99);
+    pairDownTo(*this, 1);
+    tap("p_snow_btn.png");
+    tapWhenReady(*this, "watch_video_btn.png");
+    finishVideo(true);
+    const double endedAt = now() - kFrame;
+    const std::vector<Flight> flights{{100, endedAt + 1.6}};
+    // The board takes taps again as the popup goes, well before the gems land.
+    while (tileCount() > 0 && now() < endedAt + 1) {
+        Sprite* last = tilesLeft(*this).front();
+        tapTile(*this, last);
+        tap(spotOn(*this, twinOf(*this, last)));
+        wait(0.05);
+    }
+    ASSERT_EQ(tileCount(), 0);
+    const double shownAt = now() + 1.5;
+    EXPECT_EQ(
+        watchBalance(*this, "gems_btn.png", "gGems", flights, [&] { return find<LCTilePair>() && now() > shownAt; }),
+        std::nullopt);
+    EXPECT_TRUE(showsText("199"));
+}
+
 TEST_F(TilePairRewardsTest, AChestLeftBeforeItPaysIsStillPaidOnceAndTheNextStartsOver) {
     // Killed before the chest opens, while its double video plays, and by the back key before it.
     enum Exit { KillBeforeChest, KillDuringVideo, BackBeforeChest };
