@@ -164,7 +164,7 @@ void TilePair::checkWin() {
     auto overlay = LCTilePair::create();
     overlay->followCounter(gemCounter);
     addChild(overlay, kOverlayZ);
-    // The overlay's counter stands a little lower and already holds the level's gems: the balance shows once.
+    // The overlay's counter stands a little lower and shows the same balance: once it is there, the board's goes.
     Sprite* counter = gemCounter.gemsBtn;
     counter->run(sequence(wait(LCTilePair::kCounterShownAt), call([counter] { counter->setScale(0); })));
 }
