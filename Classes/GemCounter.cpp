@@ -1,7 +1,5 @@
 #include "Classes/GemCounter.h"
 
-#include <algorithm>
-
 #include "Classes/Screen.h"
 
 namespace brisquel {
@@ -15,23 +13,22 @@ GemCounter GemCounter::addTo(Node* parent, Vec2 position, Vec2 labelOffset, int 
 }
 
 void GemCounter::refresh() const {
-    // A purchase may have spent gems that are still on their way.
-    const std::string shown = std::to_string(std::max(0, stored::gems.get() - ledger->stillToLand));
+    const std::string shown = std::to_string(ledger->inFlight.shownOf(stored::gems.get()));
     for (Label* label : ledger->labels) label->setText(shown);
 }
 
 void GemCounter::sendOff(int amount) const {
-    ledger->stillToLand += amount;
+    ledger->inFlight.sendOff(amount);
     refresh();
 }
 
 void GemCounter::land(int amount) const {
-    ledger->stillToLand -= amount;
+    ledger->inFlight.land(amount);
     refresh();
 }
 
 void GemCounter::follow(const GemCounter& other) {
-    other.ledger->stillToLand += ledger->stillToLand;
+    other.ledger->inFlight.sendOff(ledger->inFlight.stillToLand);
     ledger = other.ledger;
     ledger->labels.push_back(gemsLbl);
     refresh();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/Design.h"
+#include "Classes/Screen.h"
 
 namespace brisquel {
 
@@ -27,7 +28,7 @@ struct GemCounter {
     /// Gems that the store holds and that have yet to land, and the plates that show them, shared by the copies of
     /// this counter and by the counters that follow it.
     struct Ledger {
-        int stillToLand = 0;
+        InFlight inFlight;
         std::vector<Label*> labels;
     };
     std::shared_ptr<Ledger> ledger = std::make_shared<Ledger>();

@@ -83,14 +83,13 @@ CoinCounter CoinCounter::addTo(Node* parent, Vec2 position) {
 }
 
 void CoinCounter::refresh() const {
-    // A purchase may have spent coins that are still on their way.
-    label->setText(std::to_string(std::max(0, stored::coins.get() - *stillToLand)));
+    label->setText(std::to_string(inFlight->shownOf(stored::coins.get())));
 }
 
 void CoinCounter::receive(CoinFlight& coins, Vec2 from, int amount) const {
-    *stillToLand += amount;
+    inFlight->sendOff(amount);
     coins.fly(from, coinPosition(), [counter = *this, amount] {
-        *counter.stillToLand -= amount;
+        counter.inFlight->land(amount);
         counter.refresh();
     });
 }

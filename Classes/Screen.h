@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
+
 #include "Classes/Motions.h"
 #include "Classes/Stored.h"
 
@@ -46,6 +49,17 @@ void addBlast(Node* parent, const std::string& stem, Vec2 position, int zOrder =
 /// One of the four banners of praise, at random.
 std::string randomPraiseBanner();
 
+/// What a balance plate shows of what the store holds: all but what is still on its way to the plate.
+struct InFlight {
+    /// Counts `amount`, which the store already holds, as on its way until `land` takes it.
+    void sendOff(int amount) { stillToLand += amount; }
+    void land(int amount) { stillToLand -= amount; }
+    /// A purchase may spend what is still on its way, so the plate never shows less than nothing.
+    int shownOf(int stored) const { return std::max(0, stored - stillToLand); }
+
+    int stillToLand = 0;
+};
+
 /// The plate that shows the coin balance.
 struct CoinCounter {
     static CoinCounter addTo(Node* parent, Vec2 position);
@@ -58,8 +72,8 @@ struct CoinCounter {
 
     Sprite* plate = nullptr;
     Label* label = nullptr;
-    /// Coins that the store holds and that have yet to land, shared by the copies of this counter.
-    std::shared_ptr<int> stillToLand = std::make_shared<int>(0);
+    /// The coins on their way to the plate, shared by the copies of this counter.
+    std::shared_ptr<InFlight> inFlight = std::make_shared<InFlight>();
 };
 
 // Asking whether the touch in `location` is on a child of the layer that is handling it

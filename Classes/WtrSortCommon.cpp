@@ -50,9 +50,9 @@ void WaterPurse::posCheck(const Rect& box) {
 void WaterPurse::earn(int amount, Vec2 source) {
     // A refused payment is told, and no coins fly for it.
     if (!stored::together([amount] { stored::waterCoins.add(amount); })) return;
-    stillToLand_ += amount;
+    inFlight_.sendOff(amount);
     coins_.fly(source, plate_->position() - Vec2(50, 0), [this, amount] {
-        stillToLand_ -= amount;
+        inFlight_.land(amount);
         refresh();
     });
 }
@@ -67,8 +67,7 @@ bool WaterPurse::spend(int amount, const std::function<void()>& bought) {
 }
 
 void WaterPurse::refresh() {
-    // A draw may have spent coins that are still on their way.
-    label_->setText(std::to_string(std::max(0, stored::waterCoins.get() - stillToLand_)));
+    label_->setText(std::to_string(inFlight_.shownOf(stored::waterCoins.get())));
     label_->setScale(std::min(1.0f, kRoomForDigits / label_->width()));
 }
 

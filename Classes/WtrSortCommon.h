@@ -68,7 +68,7 @@ private:
     Sprite* plate_ = nullptr;
     Label* label_ = nullptr;
     CoinFlight coins_;
-    int stillToLand_ = 0;  ///< Coins that the store holds and that have yet to land on the plate.
+    InFlight inFlight_;
 };
 
 }  // namespace brisquel
