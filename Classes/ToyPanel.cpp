@@ -70,6 +70,8 @@ void ToyPanel::pressUnlock(Toy toy) {
 }
 
 void ToyPanel::unlock(Toy toy) {
+    // A video watched after its wait may have unlocked the toy since the press.
+    if (!slots[toy.id()].box.isLocked()) return;
     const int price = toyPrice(toy);
     if (price == 0) {
         showRewardedVideo(screen, slots[toy.id()].box.unlockButton,

@@ -533,6 +533,29 @@ void addLateClaimRows(std::vector<VideoRace>& rows) {
     }
 }
 
+/// The toy's first video ends watched, past its wait, while the same toy's second press plays: the press then finds the
+/// toy open, and asks for no video that could pay it again.
+void addLateUnlockRow(std::vector<VideoRace>& rows) {
+    rows.push_back({"table: toy watched after its wait, while it is pressed again",
+                    {Place::Trade},
+                    openTableAtLockedToys,
+                    [](Player& player) {
+                        const int before = copiesOf(kVideoToy);
+                        trade::showToy(player, kVideoToy);
+                        perform(player, unlockOf(kVideoToy));
+                        player.waitUntil([&] { return player.isVideoPlaying(); });
+                        const int asked = videosAskedFor(player);
+                        player.wait(5);  // Past the wait, and past the first press.
+                        perform(player, unlockOf(kVideoToy));
+                        player.wait(0.2);
+                        player.finishVideo(true);
+                        player.wait(1.5);
+                        EXPECT_EQ(copiesOf(kVideoToy) - before, toyGet(kVideoToy)) << "the toy was not given once";
+                        EXPECT_EQ(videosAskedFor(player), asked) << "a video was asked for an open toy";
+                        while (player.isVideoPlaying()) player.finishVideo(true);
+                    }});
+}
+
 }  // namespace
 
 std::vector<VideoRace> tradeVideoRaces() {
@@ -542,6 +565,7 @@ std::vector<VideoRace> tradeVideoRaces() {
                             [](const Player&) { return stored::coins.get(); }, claimsIn};
     addVideoRows(rows, "deal", {Place::Trade, Deal}, waitForButtons, {claim});
     addLateClaimRows(rows);
+    addLateUnlockRow(rows);
     return rows;
 }
 
