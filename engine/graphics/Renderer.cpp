@@ -246,7 +246,7 @@ void Renderer::present() {
 }
 
 Image Renderer::shownPixels() {
-    if (!drawsInWindow()) return kept_ ? kept_->read() : Image{};
+    if (kept_) return kept_->read();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return readBack(pixel(shownViewport_.left()), pixel(shownViewport_.bottom()),
                     {pixel(shownViewport_.size.x), pixel(shownViewport_.size.y)});
@@ -305,7 +305,11 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
             const int x = pixel(pass->viewport.left());
             const int y = pixel(pass->viewport.bottom());
             const PixelSize size{pixel(pass->viewport.size.x), pixel(pass->viewport.size.y)};
-            if (!drawsInWindow() && (!kept_ || kept_->texture().pixels() != size)) {
+            // A frame that is never drawn in boxes, as one that draws into a target too, goes straight to the window,
+            // and no frame is kept meanwhile; the next one that could be is drawn whole into a new picture.
+            if (!drawsInWindow() && !queued_.drawsWindowAlone()) {
+                kept_.reset();
+            } else if (!drawsInWindow() && (!kept_ || kept_->texture().pixels() != size)) {
                 kept_ = std::make_unique<RenderTarget>(size);
             }
             if (boxes) {
@@ -315,7 +319,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
                 drawWindowPass(drawn, *pass, std::nullopt, inUse);
                 redrawn_ = {{{}, pass->viewport.size}};
             }
-            if (!drawsInWindow()) {
+            if (kept_) {
                 // What the window held before the last swap is lost, margins and all.
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
                 glClearColor(0, 0, 0, pass->alpha);
@@ -358,8 +362,8 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
     const int width = pixel(pass.viewport.size.x);
     const int height = pixel(pass.viewport.size.y);
     // From the window's pixels to those drawn into.
-    const Vec2 shift = drawsInWindow() ? Vec2() : Vec2(-x, -y);
-    if (drawsInWindow()) {
+    const Vec2 shift = kept_ ? Vec2(-x, -y) : Vec2();
+    if (!kept_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(x, y, width, height);
     } else {

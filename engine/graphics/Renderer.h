@@ -29,7 +29,8 @@ struct Quad {
 /// places is drawn only there (`changedBoxes`), over the last, which gives the pixels that a whole frame would. So the
 /// last frame is kept: by the window, if it holds its pixels from one present to the next; by the buffer drawn into, if
 /// the window tells how many presents ago that was shown, which is then drawn over in the boxes of every change since
-/// (`boxesSince`); or else in a picture of the renderer's own, which is copied to the window.
+/// (`boxesSince`); or else in a picture of the renderer's own, which is copied to the window, and let go while frames
+/// also draw into a target, as in a fade, and so are drawn whole straight into the window.
 class Renderer {
 public:
     /// Clears the window to black and from now on shows `area` of the design space in `viewport` of its pixels.
@@ -79,7 +80,7 @@ private:
     Frame queued_;
     Frame drawn_;
     std::optional<Frame> shown_;          ///< The last frame that went to the window.
-    std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it.
+    std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it or it drew a target.
     WindowBuffers* buffers_ = nullptr;
     std::optional<std::vector<Rect>> windowChange_;  ///< Since the last present, or whole.
     bool isChangePending_ = false;                   ///< Whether a frame for the window was drawn since.

@@ -17,6 +17,9 @@ namespace {
 
 /// A picture with fewer pixels loads in a millisecond or so.
 constexpr long long kLargePixels = 400 * 400;
+/// What GL holds at most: every picture, sheet, text and target, the kept frame and a fade's among them. Whatever is
+/// kept below in case it comes back gives way to stay within it.
+constexpr std::size_t kBudgetBytes = 128'000'000;
 /// Up to here, large pictures that nothing holds are kept in case they come back.
 constexpr std::size_t kRoomyBytes = 48'000'000;
 /// Up to here, small pictures keep their pixels while they are out of sight.
@@ -27,6 +30,8 @@ constexpr float kCoarseScreen = 0.375f * kPixelsPerUnit;
 constexpr std::size_t kBytesPerFrame = 6'000'000;
 
 std::size_t totalBytes = 0;
+/// Counts the frames drawn; a texture notes the last that drew it.
+std::uint64_t currentFrame = 1;
 Detail detailWanted = Detail::Full;
 std::atomic<std::uint64_t> lastStamp = 0;
 
@@ -44,6 +49,19 @@ std::unordered_map<std::string, Loaded>& cache() {
 
 bool isLarge(PixelSize size) {
     return 1LL * size.width * size.height >= kLargePixels;
+}
+
+bool fits(std::size_t bytes) {
+    return totalBytes + bytes <= kBudgetBytes;
+}
+
+/// What GL takes for the mipmaps of a picture of that size, in a detail.
+std::size_t bytesOf(PixelSize size, Detail detail) {
+    std::vector<PixelSize> levels = mipmapSizes(size);
+    if (detail == Detail::Half && levels.size() > 1) levels.erase(levels.begin());
+    std::size_t bytes = 0;
+    for (const PixelSize level : levels) bytes += std::size_t{4} * level.width * level.height;
+    return bytes;
 }
 
 GLenum targetOf(const Texture& texture) {
@@ -149,6 +167,23 @@ Detail Texture::wantedDetail() {
 
 void Texture::loadAhead() {
     makeRoom();
+    // What is loaded ahead waits until it fits: a picture, and a sheet's layers for the pictures of it that are held,
+    // which are drawn from their own files until then, beside what the other pictures held will take when drawn.
+    std::unordered_map<const Sheet*, int> heldOfSheet;
+    std::size_t pending = 0;
+    for (const auto& [name, loaded] : cache()) {
+        const Texture* picture = loaded.picture.get();
+        if (!picture || picture->holders_ == 0) continue;
+        if (picture->placement_) {
+            ++heldOfSheet[picture->placement_->sheet.get()];
+        } else {
+            pending += picture->bytesAhead();
+        }
+    }
+    const auto fitsAhead = [&](const Sheet& sheet) {
+        return sheet.layers().hasStorage() ||
+               fits(pending + 2 * heldOfSheet[&sheet] * bytesOf(sheet.pixels(), detailWanted));
+    };
     // The one to hand GL a share of in this frame: one that GL has had a share of goes on first.
     Texture* ready = nullptr;
     Sheet* readySheet = nullptr;
@@ -161,7 +196,7 @@ void Texture::loadAhead() {
     };
     for (const auto& [name, loaded] : cache()) {
         if (Sheet* sheet = loaded.sheet.get()) {
-            if (sheet->hasPictures()) sheet->takeInHeld();
+            if (sheet->hasPictures() && fitsAhead(*sheet)) sheet->takeInHeld();
             if (sheet->isWaiting() || (sheet->isLoading() && !isReadyWaiting() && sheet->isDecoded())) {
                 choose(nullptr, sheet);
             }
@@ -174,7 +209,8 @@ void Texture::loadAhead() {
             if (!isReadyWaiting() && texture.decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
                 choose(&texture, nullptr);
             }
-        } else if (texture.holders_ > 0 && texture.isLarge_ && !texture.placement_ && texture.lacksPixels()) {
+        } else if (texture.holders_ > 0 && texture.isLarge_ && !texture.placement_ && !texture.gaveWay_ &&
+                   texture.lacksPixels() && fits(texture.bytesAhead())) {
             texture.startDecoding();
         }
     }
@@ -193,25 +229,42 @@ void Texture::loadAhead() {
 
 void Texture::makeRoom() {
     if (totalBytes > kRoomyBytes) {
-        std::erase_if(cache(), [](const auto& entry) {
-            return entry.second.picture && entry.second.picture->holders_ == 0 && entry.second.picture->isLarge_;
+        // Past the budget, the sheets of pictures that nothing holds go too.
+        const bool isOver = totalBytes > kBudgetBytes;
+        std::erase_if(cache(), [isOver](const auto& entry) {
+            const Texture* picture = entry.second.picture.get();
+            return picture && picture->holders_ == 0 && (picture->isLarge_ || isOver);
         });
         std::erase_if(cache(),
                       [](const auto& entry) { return entry.second.sheet && !entry.second.sheet->hasPictures(); });
     }
     const bool isTight = totalBytes > kTightBytes;
     for (const auto& [name, loaded] : cache()) {
-        if (loaded.sheet) {
-            loaded.sheet->layers().takeWasDrawn();
-            continue;
-        }
+        if (loaded.sheet) continue;
         Texture& texture = *loaded.picture;
         // A picture of a sheet needs its own pixels for no longer than it is drawn from them.
-        if (texture.placement_ && texture.placement_->own && !texture.placement_->own->takeWasDrawn()) {
+        if (texture.placement_ && texture.placement_->own && texture.placement_->own->drawnInFrame_ != currentFrame) {
             texture.placement_->own.reset();
         }
-        const bool wasDrawn = texture.takeWasDrawn();
+        const bool wasDrawn = texture.drawnInFrame_ == currentFrame;
         if (isTight && !wasDrawn && !texture.isLarge_ && !texture.placement_ && texture.name_ != 0) texture.release();
+    }
+    ++currentFrame;
+}
+
+void Texture::makeRoomFor(std::size_t bytes, const Texture& sparing) {
+    // What nothing holds gives way first, then what is held and was not drawn lately. Either comes back when drawn.
+    for (const bool isHeld : {false, true}) {
+        for (const auto& [name, loaded] : cache()) {
+            if (fits(bytes)) return;
+            if (!loaded.picture || (loaded.picture->holders_ > 0) != isHeld) continue;
+            Texture* pixels = loaded.picture->placement_ ? loaded.picture->placement_->own.get() : loaded.picture.get();
+            if (pixels && pixels != &sparing && pixels->name_ != 0 && !pixels->isLoading() &&
+                pixels->drawnInFrame_ + 1 < currentFrame) {
+                pixels->release();
+                pixels->gaveWay_ = true;
+            }
+        }
     }
 }
 
@@ -262,7 +315,17 @@ Rect Texture::shareOfFile(int layer) const {
     return layersOf_ ? layersOf_->shareOfFile(layer) : Rect{{0, 0}, {1, 1}};
 }
 
+void Texture::keepDrawn() {
+    drawnInFrame_ = currentFrame;
+}
+
+std::size_t Texture::bytesAhead() const {
+    return std::max(bytesOf(pixels_, followsDetail_ ? detailWanted : Detail::Full), bytes_) - bytes_;
+}
+
 Texture& Texture::drawn(bool isTinted) {
+    // What a frame is to draw is not let go to make room for the rest of it.
+    keepDrawn();
     if (!placement_) return *this;
     // Until its layer has its pixels, and where GL would round its colours differently in a layer, a picture comes
     // from its own file, as it would without a sheet.
@@ -285,7 +348,7 @@ void Texture::makePixels() {
 unsigned Texture::bind(std::optional<int> onlyLevel) {
     if (placement_) return placement_->sheet->layers().bind(onlyLevel);
     makePixels();
-    wasDrawn_ = true;
+    keepDrawn();
     const GLenum target = targetOf(*this);
     glBindTexture(target, name_);
     const int last = static_cast<int>(levels_.size()) - 1;
@@ -318,6 +381,7 @@ Texture::Pixels Texture::takePixels() {
 }
 
 void Texture::prepareLevels(Pixels pixels) {
+    gaveWay_ = false;
     std::vector<PixelSize> levels;
     for (const Image& image : pixels.layers.front()) levels.push_back(image.size);
     if (name_ == 0 || levels != levels_) allocate(levels);
@@ -332,6 +396,7 @@ void Texture::allocate(const std::vector<PixelSize>& levels, int layers) {
     levels_ = levels;
     layers_ = layers;
     for (const PixelSize level : levels_) bytes_ += std::size_t{4} * level.width * level.height * layers;
+    makeRoomFor(bytes_, *this);
     glGenTextures(1, &name_);
     glBindTexture(target, name_);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -103,9 +103,7 @@ public:
     /// How many of the finest mipmaps its pixels lack, as a large picture does on a small screen.
     int levelsLacking() const;
     /// Counts as drawn in this frame, as a picture that the screen still shows is.
-    void keepDrawn() { wasDrawn_ = true; }
-    /// Whether it was drawn in the last frame, which it forgets.
-    bool takeWasDrawn() { return std::exchange(wasDrawn_, false); }
+    void keepDrawn();
 
     /// Gives it GL storage for `layers` layers of mipmaps of those sizes, or one picture, with nothing in them yet.
     void allocate(const std::vector<PixelSize>& levels, int layers = 1);
@@ -129,7 +127,14 @@ private:
     static std::shared_ptr<Texture> loadFile(const std::string& picture);
     /// The mipmaps of one picture.
     static Pixels ofPicture(Image image);
+    /// For each frame: lets go of what is kept in case it comes back beyond the share of the budget that it may take,
+    /// and of the own pixels of a picture of a sheet that is no longer drawn from them.
     static void makeRoom();
+    /// Before GL takes so many bytes more for `sparing`: what is kept in case it comes back gives way, as far as the
+    /// budget needs.
+    static void makeRoomFor(std::size_t bytes, const Texture& sparing);
+    /// What GL would take more for it to be loaded ahead in the detail wanted.
+    std::size_t bytesAhead() const;
     bool lacksPixels() const;
     bool isLoading() const { return decoding_.valid() || waiting_.has_value(); }
     void startDecoding();
@@ -158,7 +163,8 @@ private:
     int shownLevel_ = -1;  ///< The one that GL is shown alone, or -1 for all.
     std::size_t bytes_ = 0;
     std::uint64_t stamp_ = 0;
-    bool wasDrawn_ = false;  ///< In the last frame.
+    std::uint64_t drawnInFrame_ = 0;  ///< The last frame that drew it, or 0.
+    bool gaveWay_ = false;            ///< Its pixels made room, and come back when it is drawn, not ahead.
 };
 
 }  // namespace engine
