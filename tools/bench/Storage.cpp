@@ -8,12 +8,15 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <thread>
 
+#include "Classes/Chance.h"
 #include "Classes/Routes.h"
 #include "engine/storage/Store.h"
 #include "tests/harness/FakeWindowBuffers.h"
 #include "tests/harness/StoreFiles.h"
+#include "tests/harness/TangramMoves.h"
 #include "tools/bench/Bench.h"
 
 namespace brisquel::bench {
@@ -24,10 +27,34 @@ constexpr int kSceneChanges = 200;
 constexpr int kPlayedKeys = 250;
 constexpr std::array kRound{openTrade,    openMainMenu,  openPopIt,    openMainMenu, openTangramModes,
                             openMainMenu, openWaterSort, openMainMenu, openTilePair, openMainMenu};
-constexpr std::array kRoundNames{"trade",    "the menu", "pop-it",   "the menu",  "tangram",
-                                 "the menu", "water",    "the menu", "tile-pair", "the menu"};
 /// How long each screen of a round is watched, its cross-fade in included.
 constexpr double kWatchSeconds = 3;
+/// How long a popup is watched, its pop-in included.
+constexpr double kPopupSeconds = 1;
+
+/// The tangram's first board, through its modes.
+void openTangramBoard(Player& player) {
+    openTangramModes();
+    player.waitForInput();
+    tangram_moves::chooseMode(player, 0);
+}
+
+/// The largest tile board, of a late level.
+void openLargestTileBoard() {
+    stored::tileLevel.set(1000);
+    stored::topPicture.set(194);
+    // The first draw decides the number of pairs.
+    setRandomSource([next = std::uint32_t{0xffffffff}, generator = std::mt19937()]() mutable {
+        return std::exchange(next, generator());
+    });
+    openTilePair();
+}
+
+/// The five games' boards, each with its settings popup opened, closed and opened again to leave, and the menu between
+/// them.
+constexpr std::array kBoards{+[](Player&) { openTrade(); }, +[](Player&) { openPopIt(); }, openTangramBoard,
+                             +[](Player&) { openWaterSort(); }, +[](Player&) { openLargestTileBoard(); }};
+constexpr std::array kBoardNames{"trade", "pop-it", "tangram", "water", "the largest tile board"};
 
 /// What is allocated and not freed, by the GL driver too.
 double heapMegabytes() {
@@ -93,8 +120,8 @@ protected:
     }
 };
 
-/// The most texture memory in a frame of the five games and the menu between them, warm: a round after the first. The
-/// window has the device's size, as a phone's has.
+/// The most texture memory in a frame of the five games' boards with their settings popups, and the menu between them,
+/// warm: a round after the first. The window has the device's size, as a phone's has.
 Reading warmRoundTextures(benchmark::State& state, PixelSize device, bool isKeptByWindow) {
     Watcher player(device);
     player.launchToMenu();
@@ -110,9 +137,17 @@ Reading warmRoundTextures(benchmark::State& state, PixelSize device, bool isKept
     Renderer& renderer = Director::get().renderer();
     renderer.setWindowBuffers(&buffers);
     const auto walkRound = [&] {
-        for (std::size_t at = 0; at < kRound.size(); ++at) {
-            player.screen = kRoundNames[at];
-            kRound[at]();
+        for (std::size_t at = 0; at < kBoards.size(); ++at) {
+            player.screen = kBoardNames[at];
+            kBoards[at](player);
+            player.wait(kWatchSeconds);
+            // Into the settings popup and out, and into it again to leave by its home button.
+            for (int press = 0; press < 3; ++press) {
+                player.pressBack();
+                player.wait(kPopupSeconds);
+            }
+            player.screen = "the menu";
+            player.shows("s_home_btn.png") ? player.tap("s_home_btn.png") : openMainMenu();
             player.wait(kWatchSeconds);
         }
         player.recorded = {};
