@@ -167,23 +167,6 @@ Detail Texture::wantedDetail() {
 
 void Texture::loadAhead() {
     makeRoom();
-    // What is loaded ahead waits until it fits: a picture, and a sheet's layers for the pictures of it that are held,
-    // which are drawn from their own files until then, beside what the other pictures held will take when drawn.
-    std::unordered_map<const Sheet*, int> heldOfSheet;
-    std::size_t pending = 0;
-    for (const auto& [name, loaded] : cache()) {
-        const Texture* picture = loaded.picture.get();
-        if (!picture || picture->holders_ == 0) continue;
-        if (picture->placement_) {
-            ++heldOfSheet[picture->placement_->sheet.get()];
-        } else {
-            pending += picture->bytesAhead();
-        }
-    }
-    const auto fitsAhead = [&](const Sheet& sheet) {
-        return sheet.layers().hasStorage() ||
-               fits(pending + 2 * heldOfSheet[&sheet] * bytesOf(sheet.pixels(), detailWanted));
-    };
     // The one to hand GL a share of in this frame: one that GL has had a share of goes on first.
     Texture* ready = nullptr;
     Sheet* readySheet = nullptr;
@@ -196,7 +179,10 @@ void Texture::loadAhead() {
     };
     for (const auto& [name, loaded] : cache()) {
         if (Sheet* sheet = loaded.sheet.get()) {
-            if (sheet->hasPictures() && fitsAhead(*sheet)) sheet->takeInHeld();
+            // What is loaded ahead waits until it fits.
+            if (sheet->hasPictures() && (sheet->layers().hasStorage() || fits(bytesAheadOf(*sheet)))) {
+                sheet->takeInHeld();
+            }
             if (sheet->isWaiting() || (sheet->isLoading() && !isReadyWaiting() && sheet->isDecoded())) {
                 choose(nullptr, sheet);
             }
@@ -225,6 +211,22 @@ void Texture::loadAhead() {
             ready->restamp();
         }
     }
+}
+
+std::size_t Texture::bytesAheadOf(const Sheet& sheet) {
+    std::size_t bytes = 0;
+    for (const auto& [name, loaded] : cache()) {
+        const Texture* picture = loaded.picture.get();
+        if (!picture || picture->holders_ == 0) continue;
+        if (!picture->placement_) {
+            if (picture->isLarge_ && !picture->gaveWay_) bytes += picture->bytesAhead();
+        } else if (picture->placement_->sheet.get() == &sheet) {
+            // Its layer, and its own file until then.
+            const std::size_t own = picture->placement_->own ? picture->placement_->own->bytes_ : 0;
+            bytes += std::max(2 * bytesOf(sheet.pixels(), detailWanted), own) - own;
+        }
+    }
+    return bytes;
 }
 
 void Texture::makeRoom() {

@@ -135,6 +135,9 @@ private:
     static void makeRoomFor(std::size_t bytes, const Texture& sparing);
     /// What GL would take more for it to be loaded ahead in the detail wanted.
     std::size_t bytesAhead() const;
+    /// What GL would take more for a sheet to be loaded ahead, at most: its layers for the pictures of it that are
+    /// held, and the own files that they are drawn from until then, beside the large pictures on their way.
+    static std::size_t bytesAheadOf(const Sheet& sheet);
     bool lacksPixels() const;
     bool isLoading() const { return decoding_.valid() || waiting_.has_value(); }
     void startDecoding();
