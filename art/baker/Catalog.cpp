@@ -35,6 +35,20 @@ std::set<fs::path> filesUnder(const fs::path& folder) {
     return files;
 }
 
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> pngSize(const std::string& png) {
+    constexpr std::size_t kHeader = 24;
+    if (png.size() < kHeader || png.compare(12, 4, "IHDR") != 0) {
+        throw std::runtime_error("a sheet's picture is no PNG");
+    }
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<unsigned char>(png[byte]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
 }  // namespace
 
 Collection::Collection(std::function<void(Catalog&)> addAssets) {
@@ -69,6 +83,10 @@ void Catalog::copied(const std::string& name, const fs::path& source) {
 
 void Catalog::sheet(const std::string& name, Size size, std::vector<std::string> pictures) {
     sheets_.push_back({name, size, std::move(pictures)});
+}
+
+void Catalog::sheet(const std::string& name, std::vector<std::string> pictures) {
+    mixedSheets_.push_back({name, {}, std::move(pictures)});
 }
 
 void Catalog::gather() {
@@ -116,7 +134,28 @@ void Catalog::packSheets() {
             }
         }
     }
-    written("sheets.tsv", index.str());
+    // A picture of several sizes is its own file, whose size is known once it is made.
+    std::string fingerprints = index.str();
+    std::vector<std::pair<std::string, std::function<std::string()>>> mixed;
+    std::vector<std::string> sheetOf;
+    for (const Sheet& sheet : mixedSheets_) {
+        for (const std::string& picture : sheet.pictures) {
+            const auto asset = assets_.find(picture);
+            if (asset == assets_.end()) throw std::runtime_error("the sheet " + sheet.name + " lacks " + picture);
+            mixed.emplace_back(picture, asset->second.bytes);
+            sheetOf.push_back(sheet.name);
+            fingerprints += cat(sheet.name, picture, asset->second.fingerprint);
+        }
+    }
+    add("sheets.tsv", {digest(fingerprints), [whole = index.str(), mixed, sheetOf] {
+                           std::ostringstream lines(whole, std::ios::ate);
+                           for (std::size_t each = 0; each < mixed.size(); ++each) {
+                               const auto [width, height] = pngSize(mixed[each].second());
+                               lines << mixed[each].first << '\t' << sheetOf[each] << '\t' << mixed[each].first
+                                     << "\t0\t0\t" << width << '\t' << height << '\n';
+                           }
+                           return lines.str();
+                       }});
 }
 
 void Catalog::add(const std::string& name, Asset asset) {

@@ -55,6 +55,10 @@ public:
     /// from its sheet under its own name, through the index "sheets.tsv", and from its own file until the sheet has
     /// loaded, or when it is tinted.
     void sheet(const std::string& name, Size size, std::vector<std::string> pictures);
+    /// Lays pictures of several sizes that are drawn one after another, such as a board's buttons, on the layers of a
+    /// sheet named `name`, each from its own file, through the same index. A layer has the sides of powers of two that
+    /// hold the largest picture, so a sheet is best made of pictures of about one size.
+    void sheet(const std::string& name, std::vector<std::string> pictures);
 
     /// Adds every collection of the program and every SVG file under the art folder.
     void gather();
@@ -76,6 +80,7 @@ private:
     std::map<std::string, Asset> assets_;
     std::map<std::string, std::string> folderFingerprints_;
     std::vector<Sheet> sheets_;
+    std::vector<Sheet> mixedSheets_;
 };
 
 /// A static object of this class has its function called when the catalog is gathered.

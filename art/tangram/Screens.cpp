@@ -175,6 +175,8 @@ const Collection kTangram([](Catalog& catalog) {
     catalog.picture("bg_pa.png", {768, 1366}, meadow());
     addModeSelection(catalog);
     addPlayScene(catalog);
+    // The board's buttons, drawn one after another.
+    catalog.sheet("sheet_tangram_buttons", {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"});
     addPopups(catalog);
     addChestBar(catalog);
 });

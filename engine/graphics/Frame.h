@@ -16,20 +16,23 @@ namespace engine {
 class RenderTarget;
 class Texture;
 
-/// A corner of a triangle: where it lands, from (-1, -1) to (1, 1) of what is drawn into, the share of the texture
+/// A corner of a triangle: where it lands, from (-1, -1) to (1, 1) of what is drawn into, the share of the picture
 /// there, with its top row at 0, the premultiplied colour, the layer for a picture of a sheet, and the quad's mipmap.
 /// That is chosen once for all its pixels: the finest of which a pixel of the screen spans more than one texel, as GL
-/// would choose it with a bias of half a level towards the finer.
+/// would choose it with a bias of half a level towards the finer. A picture smaller than its layer lies in its upper
+/// left corner: `fit` is then its width and height in that mipmap and the layer's, and otherwise nothing.
 struct Vertex {
     Vec2 position;
     Vec2 texel;
     std::array<std::uint8_t, 4> colour;
     std::int16_t layer = 0;
     std::int16_t level = 0;
+    std::array<std::int16_t, 4> fit{};
 };
 // Frames are compared byte for byte, which holds only where no padding lies between the fields.
-static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4 + 2 * sizeof(std::int16_t) && offsetof(Vertex, texel) == 8 &&
-                  offsetof(Vertex, colour) == 16 && offsetof(Vertex, layer) == 20 && offsetof(Vertex, level) == 22,
+static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4 + 6 * sizeof(std::int16_t) && offsetof(Vertex, texel) == 8 &&
+                  offsetof(Vertex, colour) == 16 && offsetof(Vertex, layer) == 20 && offsetof(Vertex, level) == 22 &&
+                  offsetof(Vertex, fit) == 24,
               "a Vertex has no padding");
 
 /// Binds a target, or the window, sets the viewport, in pixels from the lower left, and clears to (0, 0, 0, alpha).

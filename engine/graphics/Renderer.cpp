@@ -20,14 +20,17 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 colour;
 layout(location = 3) in vec2 layerAndLevel;
+layout(location = 4) in vec4 fitInLayer;
 out vec2 uv;
 flat out vec4 tint;
 flat out vec2 choice;
+flat out vec4 fit;
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
     uv = texel;
     tint = colour;
     choice = layerAndLevel;
+    fit = fitInLayer;
 })";
 
 // A texture with fewer pixels than its picture lacks the `coarser` finest mipmaps.
@@ -41,6 +44,8 @@ flat in vec2 choice;
 out vec4 pixel;
 void main() { pixel = textureLod(pictures, uv, max(choice.y - coarser, 0.0)) * tint; })";
 
+// A picture in the corner of a larger layer, whose sides are powers of two, lands on the very texels that it would
+// have alone: its texel there, divided exactly by the layer's size, is multiplied back exactly by the sampler.
 constexpr const char* kLayeredFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp sampler2DArray;
@@ -49,8 +54,12 @@ uniform float coarser;
 in vec2 uv;
 flat in vec4 tint;
 flat in vec2 choice;
+flat in vec4 fit;
 out vec4 pixel;
-void main() { pixel = textureLod(pictures, vec3(uv, choice.x), max(choice.y - coarser, 0.0)) * tint; })";
+void main() {
+    vec2 at = fit.x > 0.0 ? uv * fit.xy / fit.zw : uv;
+    pixel = textureLod(pictures, vec3(at, choice.x), max(choice.y - coarser, 0.0)) * tint;
+})";
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -179,9 +188,18 @@ void Renderer::add(Texture& texture, const Affine& transform, const Quad& quad) 
     const auto texels = kFlipped.corners(shown.source);
     const auto colour = premultipliedColour(quad);
     const auto layer = static_cast<std::int16_t>(drawn.isLayered() ? texture.layer() : 0);
+    std::array<std::int16_t, 4> fit{};
+    if (drawn.isLayered() && drawn.pixels() != texture.pixels()) {
+        // The mipmap that GL samples, of the picture and of its layer alike.
+        const int sampled = std::max(level, drawn.levelsLacking());
+        const PixelSize own = texture.pixelsAt(sampled);
+        const PixelSize room = drawn.pixelsAt(sampled);
+        const auto side = [](int pixels) { return static_cast<std::int16_t>(pixels); };
+        fit = {side(own.width), side(own.height), side(room.width), side(room.height)};
+    }
     for (const int corner : {0, 1, 2, 2, 1, 3}) {
         queued_.vertices.push_back({shareOf(area_, corners[corner]) * 2 - Vec2(1, 1), texels[corner], colour, layer,
-                                    static_cast<std::int16_t>(level)});
+                                    static_cast<std::int16_t>(level), fit});
         ++queued_.batches.back().vertexCount;
     }
 }
@@ -427,6 +445,7 @@ void Renderer::prepareGl() {
     describe(1, 2, GL_FLOAT, false, offsetof(Vertex, texel));
     describe(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
     describe(3, 2, GL_SHORT, false, offsetof(Vertex, layer));
+    describe(4, 4, GL_SHORT, false, offsetof(Vertex, fit));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     isBlending_ = true;

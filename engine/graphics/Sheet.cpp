@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -20,7 +21,8 @@ constexpr std::size_t kSheetThreads = 2;
 constexpr int kSpareShare = 4;
 /// The assets' index of sheets: a line for each picture of a sheet, with the sheet, the file of the sheet that holds
 /// it, and its place there, in pixels from the upper left, separated by tabs. A sheet's pictures are its places, in
-/// the order of the lines, and its files are bands of the same width, one under the other.
+/// the order of the lines, and its files lie one under the other: bands of the same width for pictures of one size, or
+/// else each picture's own file.
 constexpr const char* kSheetIndex = "sheets.tsv";
 
 /// A picture's place in a sheet.
@@ -65,6 +67,39 @@ std::vector<Cell> placesOf(const std::string& sheet) {
     }
     std::ranges::sort(places, {}, &Cell::place);
     return places;
+}
+
+/// The size of the layers that hold the pictures at `places`: theirs if they are all of one size, or else the powers
+/// of two that hold the largest of them.
+PixelSize layerSizeOf(const std::vector<Cell>& places) {
+    PixelSize largest;
+    bool isOneSize = true;
+    for (const Cell& cell : places) {
+        isOneSize = isOneSize && cell.size == places.front().size;
+        largest = {std::max(largest.width, cell.size.width), std::max(largest.height, cell.size.height)};
+    }
+    if (isOneSize) return largest;
+    const auto powerOfTwo = [](int side) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(side))); };
+    return {powerOfTwo(largest.width), powerOfTwo(largest.height)};
+}
+
+/// A mipmap of a picture as it lies in the corner of a mipmap of its layer of `room`: with its last column and row once
+/// more beside it, where there is room, which is what GL reads beyond its edge as it would in a texture of its own.
+Image inCorner(Image level, PixelSize room) {
+    const PixelSize size{std::min(level.size.width + 1, room.width), std::min(level.size.height + 1, room.height)};
+    if (size == level.size) return level;
+    Image placed{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height), level.inked,
+                 level.isOpaque};
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint8_t* from =
+            level.bytes.data() + std::size_t{4} * level.size.width * std::min(y, level.size.height - 1);
+        std::uint8_t* to = placed.bytes.data() + std::size_t{4} * size.width * y;
+        std::copy(from, from + std::size_t{4} * level.size.width, to);
+        if (size.width > level.size.width) {
+            std::copy(to + 4 * (level.size.width - 1), to + 4 * level.size.width, to + 4 * level.size.width);
+        }
+    }
+    return placed;
 }
 
 /// The mipmaps of each layer are those that it would have as a picture of its own.
@@ -122,8 +157,9 @@ std::optional<Sheet::Found> Sheet::find(const std::string& picture) {
     return Found{cell->second.sheet, cell->second.place};
 }
 
-Sheet::Sheet(const std::string& name) : pixels_(placesOf(name).front().size), layers_(pixels_, *this, name) {
+Sheet::Sheet(const std::string& name) : pixels_(layerSizeOf(placesOf(name))), layers_(pixels_, *this, name) {
     const std::vector<Cell> places = placesOf(name);
+    for (const Cell& cell : places) placeSizes_.push_back(cell.size);
     // Where each file starts in the whole sheet, one under the other.
     std::map<std::string, int> tops;
     PixelSize whole;
@@ -138,7 +174,7 @@ Sheet::Sheet(const std::string& name) : pixels_(placesOf(name).front().size), la
         placesInFile_.push_back({{float(cell.x) / whole.width, float(tops[cell.file] + cell.y) / whole.height},
                                  {float(cell.size.width) / whole.width, float(cell.size.height) / whole.height}});
     }
-    source_ = [places](Detail detail, const std::vector<int>& wanted) {
+    source_ = [places, room = pixels_](Detail detail, const std::vector<int>& wanted) {
         std::vector<Cell> chosen;
         std::vector<std::string> needed;
         for (const int place : wanted) {
@@ -149,8 +185,13 @@ Sheet::Sheet(const std::string& name) : pixels_(placesOf(name).front().size), la
         Texture::Pixels pixels;
         for (const Image& layer : layers) pixels.inked.push_back(layer.inked);
         pixels.layers = mipmapsOfLayers(std::move(layers));
-        if (detail == Detail::Half) {
-            for (auto& chain : pixels.layers) chain.erase(chain.begin());
+        const int dropped = detail == Detail::Half ? 1 : 0;
+        const std::vector<PixelSize> rooms = mipmapSizes(room);
+        for (auto& chain : pixels.layers) {
+            chain.erase(chain.begin(), chain.begin() + dropped);
+            for (std::size_t level = 0; level < chain.size(); ++level) {
+                chain[level] = inCorner(std::move(chain[level]), rooms[level + dropped]);
+            }
         }
         return pixels;
     };

@@ -10,11 +10,13 @@
 
 namespace engine {
 
-/// Pictures of one size that are drawn many at a time, from a file of the assets that holds them all, placed on the
-/// layers of one texture so that they draw in one call; the assets' index of sheets says which. Its layers have room
-/// for the pictures that are held when it is first loaded, and a share more. A picture held later takes the layer of
-/// one that no longer is, or else all held go into larger layers while the old ones draw. What is claimed for one
-/// frame is decided here alone.
+/// Pictures that are drawn many at a time, or one after another, from files of the assets that hold them, placed on
+/// the layers of one texture so that they draw in one call; the assets' index of sheets says which. Pictures of one
+/// size fill their layers. Pictures of several sizes each lie in the upper left corner of a layer whose sides are the
+/// powers of two that hold the largest, with their last column and row once more beside them, in every mipmap, so
+/// that GL filters each as it would the picture alone. Its layers have room for the pictures that are held when it is
+/// first loaded, and a share more. A picture held later takes the layer of one that no longer is, or else all held go
+/// into larger layers while the old ones draw. What is claimed for one frame is decided here alone.
 class Sheet {
 public:
     /// A picture's sheet, by name, and its place there.
@@ -29,8 +31,10 @@ public:
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
-    /// The size of each of its pictures.
+    /// The size of each of its layers.
     PixelSize pixels() const { return pixels_; }
+    /// The size of the picture at a place.
+    PixelSize pixelsOf(int place) const { return placeSizes_[place]; }
     /// The layers that GL draws its pictures from.
     Texture& layers() { return layers_; }
     const Texture& layers() const { return layers_; }
@@ -70,6 +74,7 @@ private:
     void indexLayers();
     void startDecoding();
 
+    std::vector<PixelSize> placeSizes_;
     PixelSize pixels_;
     std::vector<std::string> files_;
     std::vector<Rect> placesInFile_;

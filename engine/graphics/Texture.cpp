@@ -118,7 +118,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& picture) {
         if (const auto found = Sheet::find(picture)) {
             Loaded& sheet = cache()[found->sheet];
             if (!sheet.sheet) sheet.sheet = std::make_shared<Sheet>(found->sheet);
-            loaded.picture = std::make_shared<Texture>(sheet.sheet->pixels(), nullptr);
+            loaded.picture = std::make_shared<Texture>(sheet.sheet->pixelsOf(found->place), nullptr);
             loaded.picture->placement_ = std::make_unique<Placement>(sheet.sheet, found->place);
             loaded.picture->picture_ = picture;
         } else {
@@ -305,8 +305,7 @@ int Texture::layer() const {
 }
 
 int Texture::levelCount() const {
-    if (placement_) return placement_->sheet->layers().levelCount();
-    return source_ || layersOf_ ? levelsFor(pixels_) : 1;
+    return source_ || layersOf_ || placement_ ? levelsFor(pixels_) : 1;
 }
 
 std::vector<std::string> Texture::files() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,10 @@ public:
     /// comes from its own file while the sheet loads it, and when it is tinted or translucent, as GL rounds such
     /// colours differently in layers.
     Texture& drawn(bool isTinted = false);
+    /// The size of a mipmap of it at its full size.
+    PixelSize pixelsAt(int level) const {
+        return {std::max(pixels_.width >> level, 1), std::max(pixels_.height >> level, 1)};
+    }
     /// How many mipmaps the picture has at its full size, down to one pixel; one for a target.
     int levelCount() const;
     /// Its layer of its sheet's layers; 0 but for a picture of a sheet, and -1 for one whose layer GL does not have.

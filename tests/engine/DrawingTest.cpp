@@ -242,6 +242,42 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     EXPECT_LT(differing, std::ssize(sheet.bytes) / 1000);
 }
 
+TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfTheirOwnFiles) {
+    // Three sheets whose pictures are narrower and lower than their layers, by even and odd pixels in their mipmaps.
+    const std::vector<std::vector<std::string>> sheets{{"1b_setting_btn.png", "1b_undo_btn.png", "1b_suffle_btn.png"},
+                                                       {"1theme_btn.png", "hoop_alert_btn.png"},
+                                                       {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"}};
+    // Enlarged, which reads beyond the last texels, at the finest mipmap and at coarser ones, turned and not.
+    constexpr std::array kScales{2.6f, 1.7f, 1.0f, 0.55f, 0.3f, 0.17f};
+    int at = 0;
+    int pictures = 0;
+    for (const auto& sheet : sheets) {
+        pictures += std::ssize(sheet);
+        for (const std::string& picture : sheet) {
+            for (const float scale : kScales) {
+                Sprite* sprite = addSprite(scene.get(), picture, {60.0f + 130 * (at % 6), 60.0f + 120 * (at / 6)});
+                sprite->setScale(scale * 0.45f);
+                if (at % 4 == 3) sprite->setRotation(23.0f * at);
+                ++at;
+            }
+        }
+    }
+    snapshot();
+    const Image ownFiles = snapshot();
+    EXPECT_EQ(director.renderer().drawCalls(), pictures);
+    do {
+        snapshot();
+    } while (Texture::isLoadingAhead());
+
+    const Image fromSheets = snapshot();
+    EXPECT_EQ(director.renderer().drawCalls(), 3);
+    int differing = 0;
+    for (std::size_t byte = 0; byte < fromSheets.bytes.size(); ++byte) {
+        differing += fromSheets.bytes[byte] != ownFiles.bytes[byte];
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(DrawingTest, ASheetHoldsThePicturesHeldAndTakesInLaterOnesWhileTheOthersStillDrawFromIt) {
     const auto loadAll = [&] {
         do {
