@@ -24,13 +24,16 @@ layout(location = 4) in vec4 fitInLayer;
 out vec2 uv;
 flat out vec4 tint;
 flat out vec2 choice;
-flat out vec4 fit;
+flat out vec2 sides;
+flat out vec2 perLayerSide;
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
     uv = texel;
     tint = colour;
     choice = layerAndLevel;
-    fit = fitInLayer;
+    bool isInCorner = fitInLayer.x > 0.0;
+    sides = isInCorner ? fitInLayer.xy : vec2(1.0);
+    perLayerSide = isInCorner ? 1.0 / fitInLayer.zw : vec2(1.0);
 })";
 
 // A texture with fewer pixels than its picture lacks the `coarser` finest mipmaps.
@@ -45,7 +48,8 @@ out vec4 pixel;
 void main() { pixel = textureLod(pictures, uv, max(choice.y - coarser, 0.0)) * tint; })";
 
 // A picture in the corner of a larger layer, whose sides are powers of two, lands on the very texels that it would
-// have alone: its texel there, divided exactly by the layer's size, is multiplied back exactly by the sampler.
+// have alone: its texel, found as GL would find it, over the layer's side is exact, and so is the sampler's product of
+// that and the side. Where the picture fills its layer, both factors are 1.
 constexpr const char* kLayeredFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp sampler2DArray;
@@ -54,11 +58,11 @@ uniform float coarser;
 in vec2 uv;
 flat in vec4 tint;
 flat in vec2 choice;
-flat in vec4 fit;
+flat in vec2 sides;
+flat in vec2 perLayerSide;
 out vec4 pixel;
 void main() {
-    vec2 at = fit.x > 0.0 ? uv * fit.xy / fit.zw : uv;
-    pixel = textureLod(pictures, vec3(at, choice.x), max(choice.y - coarser, 0.0)) * tint;
+    pixel = textureLod(pictures, vec3(uv * sides * perLayerSide, choice.x), max(choice.y - coarser, 0.0)) * tint;
 })";
 
 void attachShader(GLuint program, GLenum kind, const char* source) {

@@ -160,6 +160,7 @@ std::optional<Sheet::Found> Sheet::find(const std::string& picture) {
 Sheet::Sheet(const std::string& name) : pixels_(layerSizeOf(placesOf(name))), layers_(pixels_, *this, name) {
     const std::vector<Cell> places = placesOf(name);
     for (const Cell& cell : places) placeSizes_.push_back(cell.size);
+    followsDetail_ = pixels_ == places.front().size;
     // Where each file starts in the whole sheet, one under the other.
     std::map<std::string, int> tops;
     PixelSize whole;
@@ -231,7 +232,7 @@ void Sheet::takeInHeld() {
         // All that are held go into new layers, and those there are draw what they hold until then. A software
         // driver takes a millisecond to clear each megabyte that it allocates, so they have their memory now, which
         // for the first is mostly while a scene is being built.
-        detail_ = Texture::wantedDetail();
+        detail_ = followsDetail_ ? Texture::wantedDetail() : Detail::Full;
         std::vector<PixelSize> levels = mipmapSizes(pixels_);
         if (detail_ == Detail::Half) levels.erase(levels.begin());
         const int room = std::min(static_cast<int>(held.size() + (held.size() + kSpareShare - 1) / kSpareShare),

@@ -89,6 +89,9 @@ private:
     /// The larger layers that replace those outgrown once they are full, and the place in each.
     std::unique_ptr<Texture> next_;
     std::vector<int> nextLayerPlaces_;
+    /// Whether its pictures come in fewer pixels on a small screen, as many of one size do; a few small ones of several
+    /// sizes keep all their mipmaps, as they would from their own files.
+    bool followsDetail_ = true;
     Detail detail_ = Detail::Full;     ///< Of what is being decoded, or else of what GL has.
     std::vector<int> decodingPlaces_;  ///< Those being decoded.
     std::vector<int> fillLayers_;      ///< The layer that each of those goes to.
