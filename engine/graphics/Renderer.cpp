@@ -135,6 +135,79 @@ int levelFor(PixelSize pixels, const Quad& quad, const Affine& toPixels) {
     return mantissa == 0.5f ? exponent - 2 : exponent - 1;
 }
 
+/// So many batches back, at most, a quad is drawn with the last of its texture that it can join.
+constexpr std::size_t kBatchesBack = 16;
+
+/// The same frame in fewer batches: a quad joins the last batch of its texture and blending, since the last pass, clip
+/// or function, if it meets no pixel of the quads queued after that batch, which it is then drawn before. The quads
+/// that each pixel shows, and their order there, stay as they were, and so do its colours.
+Frame inFewerBatches(const Frame& frame) {
+    struct Joined {
+        Batch batch;
+        std::vector<int> quads;  ///< The first vertex of each.
+        std::vector<Rect> boxes;
+        Rect bounds;
+    };
+    Frame fewer;
+    fewer.vertices.reserve(frame.vertices.size());
+    std::vector<Joined> run;
+    const auto endRun = [&] {
+        for (Joined& joined : run) {
+            joined.batch.firstVertex = static_cast<int>(fewer.vertices.size());
+            joined.batch.vertexCount = static_cast<int>(joined.quads.size() * 6);
+            for (const int quad : joined.quads) {
+                fewer.vertices.insert(fewer.vertices.end(), frame.vertices.begin() + quad,
+                                      frame.vertices.begin() + quad + 6);
+            }
+            fewer.batches.push_back(joined.batch);
+        }
+        run.clear();
+    };
+    const auto around = [](const Rect& one, const Rect& other) {
+        if (one.size.x == 0 || other.size.x == 0) return one.size.x == 0 ? other : one;
+        const Vec2 low{std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())};
+        const Vec2 high{std::max(one.right(), other.right()), std::max(one.top(), other.top())};
+        return Rect{low, high - low};
+    };
+    PixelSize viewport;
+    for (const Batch& batch : frame.batches) {
+        if (!batch.texture) {
+            endRun();
+            if (const auto* pass = std::get_if<Pass>(&batch.command)) {
+                viewport = {pixel(pass->viewport.size.x), pixel(pass->viewport.size.y)};
+            }
+            fewer.batches.push_back(batch);
+            continue;
+        }
+        for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += 6) {
+            const Rect box = boxOfQuad(&frame.vertices[quad], viewport.width, viewport.height);
+            Joined* into = nullptr;
+            for (std::size_t back = 0; back < std::min(run.size(), kBatchesBack); ++back) {
+                Joined& later = run[run.size() - 1 - back];
+                if (later.batch.texture == batch.texture && later.batch.blends == batch.blends) {
+                    into = &later;
+                    break;
+                }
+                if (overlaps(later.bounds, box) &&
+                    std::ranges::any_of(later.boxes, [&](const Rect& other) { return overlaps(other, box); })) {
+                    break;
+                }
+            }
+            if (!into) {
+                Batch started = batch;
+                started.level = frame.vertices[quad].level;
+                into = &run.emplace_back(Joined{started, {}, {}, {}});
+            }
+            if (into->batch.level != frame.vertices[quad].level) into->batch.level = Batch::kMixed;
+            into->quads.push_back(quad);
+            into->boxes.push_back(box);
+            into->bounds = around(into->bounds, box);
+        }
+    }
+    endRun();
+    return fewer;
+}
+
 void setScissor(const std::optional<Rect>& box) {
     if (box) {
         glEnable(GL_SCISSOR_TEST);
@@ -314,13 +387,15 @@ std::optional<std::vector<Rect>> Renderer::boxesOverBuffer(const std::optional<s
 
 void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
     if (!isGlPrepared_) prepareGl();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued_.vertices.size() * sizeof(Vertex)),
-                 queued_.vertices.data(), GL_STREAM_DRAW);
+    // Compared as it was queued, and drawn in as few batches as give the same pixels.
+    drawing_ = inFewerBatches(queued_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawing_.vertices.size() * sizeof(Vertex)),
+                 drawing_.vertices.data(), GL_STREAM_DRAW);
     drawCalls_ = 0;
     unsigned inUse = 0;
-    for (auto batch = queued_.batches.begin(); batch != queued_.batches.end();) {
+    for (auto batch = drawing_.batches.begin(); batch != drawing_.batches.end();) {
         const auto* pass = std::get_if<Pass>(&batch->command);
-        const auto next = std::find_if(batch + 1, queued_.batches.end(),
+        const auto next = std::find_if(batch + 1, drawing_.batches.end(),
                                        [](const Batch& later) { return std::holds_alternative<Pass>(later.command); });
         if (pass && !pass->target) {
             const std::span<Batch> drawn(batch + 1, next);
@@ -370,6 +445,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
         batch = next;
     }
     setBlending(true);
+    drawing_ = {};
     // What a texture holds now, after its pixels came and anything drawn into it.
     for (Batch& batch : queued_.batches) {
         if (batch.texture) batch.stamp = batch.texture->stamp();
@@ -411,7 +487,7 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
             int first = -1;
             int last = -1;
             for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += 6) {
-                if (overlaps(boxOfQuad(&queued_.vertices[quad], width, height), *box)) {
+                if (overlaps(boxOfQuad(&drawing_.vertices[quad], width, height), *box)) {
                     if (first < 0) first = quad;
                     last = quad;
                 }

@@ -24,8 +24,9 @@ struct Quad {
     std::uint8_t opacity = 255;
 };
 
-/// Queues quads and commands into a frame, and hands them to GL in as few draw calls as their order allows. A frame for
-/// the window that would draw just what the last one drew is not drawn again, and one that differs from it in a few
+/// Queues quads and commands into a frame, and hands them to GL in as few draw calls as give the pixels of their order:
+/// a quad is drawn with an earlier one of its texture where it meets no pixel of what is queued between them. A frame
+/// for the window that would draw just what the last one drew is not drawn again, and one that differs from it in a few
 /// places is drawn only there (`changedBoxes`), over the last, which gives the pixels that a whole frame would. So the
 /// last frame is kept: by the window, if it holds its pixels from one present to the next; by the buffer drawn into, if
 /// the window tells how many presents ago that was shown, which is then drawn over in the boxes of every change since
@@ -63,7 +64,8 @@ public:
     Image shownPixels();
     /// Draws for a window whose buffers these are, or, without, as if it kept nothing. The next frame is drawn whole.
     void setWindowBuffers(WindowBuffers* buffers);
-    /// What the last flush drew, for tools that measure drawing; valid while its textures live, until the next flush.
+    /// What the last flush drew, in batches as it was queued, for tools that measure drawing; valid while its textures
+    /// live, until the next flush.
     const Frame& lastFrame() const { return drawn_; }
 
 private:
@@ -78,6 +80,7 @@ private:
     void setBlending(bool blends);
 
     Frame queued_;
+    Frame drawing_;  ///< What is being drawn of it.
     Frame drawn_;
     std::optional<Frame> shown_;          ///< The last frame that went to the window.
     std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it or it drew a target.

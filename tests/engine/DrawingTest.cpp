@@ -216,6 +216,49 @@ TEST_F(DrawingTest, EachPresentedFrameIsDrawnOverWhatTheBufferHoldsAsEglTellsItT
     }
 }
 
+TEST_F(DrawingTest, QuadsOfATextureDrawInOneCallWhereNothingBetweenMeetsThemToThePixelsOfTheirOrder) {
+    const auto coin = Texture::load("coin_btn.png");
+    const auto star = Texture::load("star_1.png");
+    struct Placed {
+        Texture* texture;
+        Vec2 at;
+        float scale = 1;
+        float degrees = 0;
+        Color tint = kWhite;
+        std::uint8_t opacity = 255;
+    };
+    // Apart from each other but for the third coin, which lies over the first star, and a star far off that may be
+    // drawn with the others whatever lies between. Tinted, translucent, turned and of different mipmaps.
+    const std::vector<Placed> quads{
+        {coin.get(), {100, 100}},
+        {star.get(), {330, 100}, 1, 0, kRed},
+        {coin.get(), {560, 100}, 0.4f, 30, kWhite, 150},
+        {star.get(), {560, 400}, 0.7f},
+        {coin.get(), {360, 130}, 1, 0, kGreen, 200},
+        {star.get(), {100, 700}, 1.5f, 45},
+    };
+    const auto drawn = [&](bool isCut) {
+        Renderer& renderer = director.renderer();
+        RenderTarget target({768, 1024});
+        renderer.beginTarget(target, {{}, director.designSize()}, 1);
+        for (const Placed& quad : quads) {
+            // A cut ends a run of batches, so each quad is drawn in its turn.
+            if (isCut) renderer.setClip(std::nullopt);
+            const Vec2 size = quad.texture->size();
+            renderer.add(*quad.texture, Affine::of(quad.at, quad.degrees, {quad.scale, quad.scale}),
+                         {.area = {size * -0.5f, size}, .tint = quad.tint, .opacity = quad.opacity});
+        }
+        renderer.flush();
+        return std::pair{target.read(), renderer.drawCalls()};
+    };
+    drawn(false);
+    const auto [inTurn, callsInTurn] = drawn(true);
+    const auto [together, calls] = drawn(false);
+    EXPECT_EQ(callsInTurn, 6);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(together.bytes == inTurn.bytes);
+}
+
 TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     for (int id = 0; id < 12; ++id) {
         Sprite* object = addSprite(scene.get(), format("%d.png", id), {130 + 250 * (id % 3), 130 + 250 * (id / 3)});
