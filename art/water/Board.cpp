@@ -124,9 +124,9 @@ Svg unlockOffer() {
 const Collection kBoard([](Catalog& catalog) {
     catalog.picture("bg_w_1.png", kBackground, background());
     addButtonRow(catalog);
-    // The row is drawn one button after another, on both sides of the undo button's count.
-    catalog.sheet("sheet_water_row", {"1b_setting_btn.png", "1b_suffle_btn.png", "1b_undo_btn.png"});
-    catalog.sheet("sheet_water_theme", {"1theme_btn.png", "hoop_alert_btn.png"});
+    // The row is drawn one button after another, and the undo button's count lies apart from the theme button.
+    catalog.sheet("sheet_water_row", {"1b_setting_btn.png", "1b_suffle_btn.png", "1b_undo_btn.png", "1theme_btn.png",
+                                      "hoop_alert_btn.png"});
     for (int slots = 3; slots <= 6; ++slots) {
         const Size size{kLockedTubeButton.x, 2 * (lockGap(slots) + kLockedTubeButton.y / 2 + 2)};
         catalog.centred(cat(slots, "_tube_video_icon.png"), size, lockBadge(slots));

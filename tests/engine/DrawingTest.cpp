@@ -287,9 +287,10 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
 
 TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfTheirOwnFiles) {
     // Three sheets whose pictures are narrower and lower than their layers, by even and odd pixels in their mipmaps.
-    const std::vector<std::vector<std::string>> sheets{{"1b_setting_btn.png", "1b_undo_btn.png", "1b_suffle_btn.png"},
-                                                       {"1theme_btn.png", "hoop_alert_btn.png"},
-                                                       {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"}};
+    const std::vector<std::vector<std::string>> sheets{
+        {"1b_setting_btn.png", "1b_undo_btn.png", "1theme_btn.png", "hoop_alert_btn.png"},
+        {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"},
+        {"timer_btn.png", "p_star.png", "gems_btn.png"}};
     // Enlarged, which reads beyond the last texels, at the finest mipmap and at coarser ones, turned and not.
     constexpr std::array kScales{2.6f, 1.7f, 1.0f, 0.55f, 0.3f, 0.17f};
     int at = 0;
@@ -298,7 +299,7 @@ TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfThei
         pictures += std::ssize(sheet);
         for (const std::string& picture : sheet) {
             for (const float scale : kScales) {
-                Sprite* sprite = addSprite(scene.get(), picture, {60.0f + 130 * (at % 6), 60.0f + 120 * (at / 6)});
+                Sprite* sprite = addSprite(scene.get(), picture, {60.0f + 130 * (at % 6), 60.0f + 100 * (at / 6)});
                 sprite->setScale(scale * 0.45f);
                 if (at % 4 == 3) sprite->setRotation(23.0f * at);
                 ++at;
