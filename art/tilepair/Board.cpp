@@ -71,9 +71,6 @@ const Collection kBoard([](Catalog& catalog) {
     catalog.picture("ws_fnow_hint_use.png", {100, 1330}, frost());
     addTopRow(catalog);
     addBottomRow(catalog);
-    // What the board's top row draws one after another, between the counters' texts.
-    catalog.sheet("sheet_tilepair_top",
-                  {"p_setting_btn.png", "p_star.png", "timer_btn.png", "p_timer_icon.png", "gems_btn.png"});
     catalog.sheet("sheet_tilepair_boosters", {128, 156}, {"p_hint_btn.png", "p_snow_btn.png"});
 });
 

@@ -201,6 +201,10 @@ Sheet::Sheet(const std::string& name) : pixels_(layerSizeOf(placesOf(name))), la
     placeLayers_.assign(places.size(), -1);
 }
 
+Detail Sheet::detailWanted() const {
+    return followsDetail_ ? Texture::wantedDetail() : Detail::Full;
+}
+
 Rect Sheet::shareOfFile(int layer) const {
     const int place = layer >= 0 && layer < std::ssize(layerPlaces_) ? layerPlaces_[layer] : -1;
     return place >= 0 ? placesInFile_[place] : Rect{{0, 0}, {1, 1}};
@@ -216,7 +220,7 @@ void Sheet::takeInHeld() {
     for (const int place : held) {
         if (placeLayers_[place] < 0) lacking.push_back(place);
     }
-    const bool isCoarse = layers_.hasStorage() && detail_ < Texture::wantedDetail();
+    const bool isCoarse = layers_.hasStorage() && detail_ < detailWanted();
     if (lacking.empty() && !isCoarse) return;
     std::vector<int> spare;
     for (int layer = 0; layer < std::ssize(layerPlaces_); ++layer) {
@@ -232,7 +236,7 @@ void Sheet::takeInHeld() {
         // All that are held go into new layers, and those there are draw what they hold until then. A software
         // driver takes a millisecond to clear each megabyte that it allocates, so they have their memory now, which
         // for the first is mostly while a scene is being built.
-        detail_ = followsDetail_ ? Texture::wantedDetail() : Detail::Full;
+        detail_ = detailWanted();
         std::vector<PixelSize> levels = mipmapSizes(pixels_);
         if (detail_ == Detail::Half) levels.erase(levels.begin());
         const int room = std::min(static_cast<int>(held.size() + (held.size() + kSpareShare - 1) / kSpareShare),

@@ -35,6 +35,8 @@ public:
     PixelSize pixels() const { return pixels_; }
     /// The size of the picture at a place.
     PixelSize pixelsOf(int place) const { return placeSizes_[place]; }
+    /// The detail in which it takes in pictures for the screen shown.
+    Detail detailWanted() const;
     /// The layers that GL draws its pictures from.
     Texture& layers() { return layers_; }
     const Texture& layers() const { return layers_; }

@@ -223,7 +223,7 @@ std::size_t Texture::bytesAheadOf(const Sheet& sheet) {
         } else if (picture->placement_->sheet.get() == &sheet) {
             // Its layer, and its own file until then.
             const std::size_t own = picture->placement_->own ? picture->placement_->own->bytes_ : 0;
-            bytes += std::max(2 * bytesOf(sheet.pixels(), detailWanted), own) - own;
+            bytes += std::max(2 * bytesOf(sheet.pixels(), sheet.detailWanted()), own) - own;
         }
     }
     return bytes;

@@ -286,11 +286,10 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
 }
 
 TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfTheirOwnFiles) {
-    // Three sheets whose pictures are narrower and lower than their layers, by even and odd pixels in their mipmaps.
+    // Two sheets whose pictures are narrower and lower than their layers, by even and odd pixels in their mipmaps.
     const std::vector<std::vector<std::string>> sheets{
-        {"1b_setting_btn.png", "1b_undo_btn.png", "1theme_btn.png", "hoop_alert_btn.png"},
-        {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"},
-        {"timer_btn.png", "p_star.png", "gems_btn.png"}};
+        {"1b_setting_btn.png", "1b_undo_btn.png", "1b_suffle_btn.png", "1theme_btn.png", "hoop_alert_btn.png"},
+        {"bbl_setting_btn.png", "b_hint_icon.png", "b_hint_round.png"}};
     // Enlarged, which reads beyond the last texels, at the finest mipmap and at coarser ones, turned and not.
     constexpr std::array kScales{2.6f, 1.7f, 1.0f, 0.55f, 0.3f, 0.17f};
     int at = 0;
@@ -314,7 +313,7 @@ TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfThei
     } while (Texture::isLoadingAhead());
 
     const Image fromSheets = snapshot();
-    EXPECT_EQ(director.renderer().drawCalls(), 3);
+    EXPECT_EQ(director.renderer().drawCalls(), 2);
     int differing = 0;
     for (std::size_t byte = 0; byte < fromSheets.bytes.size(); ++byte) {
         differing += fromSheets.bytes[byte] != ownFiles.bytes[byte];
