@@ -17,8 +17,8 @@ namespace {
 
 /// The threads that decode a sheet, which leave the rest of the cores to the frames meanwhile.
 constexpr std::size_t kSheetThreads = 2;
-/// A sheet's layers have room for a quarter more pictures than are held when they are made, for those held later.
-constexpr int kSpareShare = 4;
+/// A sheet's layers have room for an eighth more pictures than are held when they are made, for those held later.
+constexpr int kSpareShare = 8;
 /// The assets' index of sheets: a line for each picture of a sheet, with the sheet, the file of the sheet that holds
 /// it, and its place there, in pixels from the upper left, separated by tabs. A sheet's pictures are its places, in
 /// the order of the lines, and its files lie one under the other: bands of the same width for pictures of one size, or

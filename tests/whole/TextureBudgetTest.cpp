@@ -58,8 +58,7 @@ protected:
     }
 
     /// Each game from the menu, with its settings popup opened and closed, a level played to its result, and home
-    /// again. A tile-pair board of many tiles is left from its settings: a late level's result, or its settings, faded
-    /// together with the menu, draw more than the budget.
+    /// again.
     void tourTheGames() {
         for (const Place game : {Trade, PopIt, Tangram, Water, Tiles}) {
             grownup::openGame(*this, game);
@@ -89,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(, TextureBudgetTest, testing::Combine(testing::Values(k
 
 TEST_P(TextureBudgetTest, NoFrameOfATourOfTheGamesColdOrWarmHoldsMoreThanTheBudget) {
     launchToMenu();
-    // A tile-pair level with a board of many tiles.
+    // The tile-pair level with the largest board, whose result fades together with the menu.
     stored::tileTutorialDone.set(true);
-    stored::tileLevel.set(300);
+    stored::tileLevel.set(1000);
     stored::topPicture.set(194);
     for (const char* round : {"cold", "warm"}) {
         SCOPED_TRACE(round);
