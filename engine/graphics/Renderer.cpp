@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <ranges>
 #include <stdexcept>
@@ -305,6 +306,7 @@ bool Renderer::flush() {
         if (batch.texture) batch.texture->keepDrawn();
     }
     redrawn_.clear();
+    copiedBoxes_ = 0;
     if (isStill) {
         drawCalls_ = 0;
     } else {
@@ -354,6 +356,7 @@ void Renderer::setWindowBuffers(WindowBuffers* buffers) {
     windowChange_.reset();
     isChangePending_ = false;
     presented_.clear();
+    stillLayers_.clear();
 }
 
 bool Renderer::drawsInWindow() const {
@@ -389,6 +392,8 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
     if (!isGlPrepared_) prepareGl();
     // Compared as it was queued, and drawn in as few batches as give the same pixels.
     drawing_ = inFewerBatches(queued_);
+    // Which layers stay beneath a box is asked of the frames as they are drawn.
+    if (boxes && !boxes->empty() && shown_) shownDrawing_ = inFewerBatches(*shown_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawing_.vertices.size() * sizeof(Vertex)),
                  drawing_.vertices.data(), GL_STREAM_DRAW);
     drawCalls_ = 0;
@@ -410,12 +415,11 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
                 kept_ = std::make_unique<RenderTarget>(size);
             }
             if (boxes) {
-                for (const Rect& box : *boxes) drawWindowPass(drawn, *pass, box, inUse);
-                redrawn_ = *boxes;
+                for (const Rect& box : *boxes) redrawn_.push_back(drawWindowPass(drawn, *pass, box, inUse));
             } else {
-                drawWindowPass(drawn, *pass, std::nullopt, inUse);
-                redrawn_ = {{{}, pass->viewport.size}};
+                redrawn_ = {drawWindowPass(drawn, *pass, std::nullopt, inUse)};
             }
+            stillLayers_.endFrame(drawing_, *pass);
             if (kept_) {
                 // What the window held before the last swap is lost, margins and all.
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -446,6 +450,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
     }
     setBlending(true);
     drawing_ = {};
+    shownDrawing_ = {};
     // What a texture holds now, after its pixels came and anything drawn into it.
     for (Batch& batch : queued_.batches) {
         if (batch.texture) batch.stamp = batch.texture->stamp();
@@ -453,7 +458,7 @@ void Renderer::execute(const std::optional<std::vector<Rect>>& boxes) {
 }
 
 // Into the window, or into the picture that keeps its frame, whose pixels start at the viewport's corner.
-void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Rect>& box,
+Rect Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Rect>& box,
                               unsigned& inUse) {
     const int x = pixel(pass.viewport.left());
     const int y = pixel(pass.viewport.bottom());
@@ -468,11 +473,55 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
         kept_->bind();
         glViewport(0, 0, width, height);
     }
+    shownViewport_ = pass.viewport;
+    const Vec2 corner = Vec2(x, y) + shift;
+    constexpr int kEveryVertex = std::numeric_limits<int>::max();
+    if (!box) {
+        setScissor(std::nullopt);
+        glClearColor(0, 0, 0, pass.alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawQuads(batches, std::nullopt, shift, 0, kEveryVertex, inUse);
+        return {{}, pass.viewport.size};
+    }
+    const StillLayers::Plan plan = stillLayers_.plan(shownDrawing_, drawing_, *box);
+    if (plan.isCopied) {
+        // Drawn as a quad into what GL draws into already, which costs GL less than copying between the two.
+        const auto [texture, share] = stillLayers_.source(plan);
+        setScissor(Rect{plan.box.origin + corner, plan.box.size});
+        const Vec2 size = pass.viewport.size;
+        const Vec2 from = Vec2(plan.box.left() / size.x, plan.box.bottom() / size.y) * 2 - Vec2(1, 1);
+        const Vec2 to = Vec2(plan.box.right() / size.x, plan.box.top() / size.y) * 2 - Vec2(1, 1);
+        const std::array<Vec2, 4> corners{from, Vec2(to.x, from.y), Vec2(from.x, to.y), to};
+        const std::array<Vec2, 4> texels{share.origin, Vec2(share.right(), share.bottom()),
+                                         Vec2(share.left(), share.top()), share.origin + share.size};
+        std::array<Vertex, 6> quad{};
+        int at = 0;
+        for (const int each : {0, 1, 2, 2, 1, 3}) quad[at++] = {corners[each], texels[each], {255, 255, 255, 255}};
+        drawQuad(*texture, quad, inUse);
+        ++copiedBoxes_;
+    } else {
+        setScissor(Rect{plan.box.origin + corner, plan.box.size});
+        glClearColor(0, 0, 0, pass.alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (plan.keepsCopy) {
+        drawQuads(batches, plan.box, shift, plan.copiedVertex, plan.firstVertex, inUse);
+        stillLayers_.keep(plan, pixel(corner.x), pixel(corner.y));
+        ++drawCalls_;
+    }
+    drawQuads(batches, plan.box, shift, plan.firstVertex, kEveryVertex, inUse);
+    return plan.box;
+}
+
+// The quads from `firstVertex` up to `endVertex` that reach into the box, in pixels of the viewport, if there is one.
+void Renderer::drawQuads(std::span<Batch> batches, const std::optional<Rect>& box, Vec2 shift, int firstVertex,
+                         int endVertex, unsigned& inUse) {
+    const int width = pixel(shownViewport_.size.x);
+    const int height = pixel(shownViewport_.size.y);
     const auto shifted = [](Rect moved, Vec2 way) { return Rect{moved.origin + way, moved.size}; };
-    const std::optional<Rect> drawn = box ? std::optional(shifted(*box, Vec2(x, y) + shift)) : std::nullopt;
+    const Vec2 corner = Vec2(pixel(shownViewport_.left()), pixel(shownViewport_.bottom())) + shift;
+    const std::optional<Rect> drawn = box ? std::optional(shifted(*box, corner)) : std::nullopt;
     setScissor(drawn);
-    glClearColor(0, 0, 0, pass.alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
     for (Batch& batch : batches) {
         if (const auto* clip = std::get_if<Clip>(&batch.command)) {
             const std::optional<Rect> cut = clip->box ? std::optional(shifted(*clip->box, shift)) : std::nullopt;
@@ -480,14 +529,13 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
         } else if (const auto* function = std::get_if<std::function<void()>>(&batch.command)) {
             (*function)();
             setBlending(true);
-        } else if (!box) {
-            drawBatch(batch, batch.firstVertex, batch.vertexCount, inUse);
         } else {
-            // Only the quads that reach into the box.
             int first = -1;
             int last = -1;
-            for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += 6) {
-                if (overlaps(boxOfQuad(&drawing_.vertices[quad], width, height), *box)) {
+            const int from = std::max(batch.firstVertex, firstVertex);
+            const int to = std::min(batch.firstVertex + batch.vertexCount, endVertex);
+            for (int quad = from; quad < to; quad += 6) {
+                if (!box || overlaps(boxOfQuad(&drawing_.vertices[quad], width, height), *box)) {
                     if (first < 0) first = quad;
                     last = quad;
                 }
@@ -496,7 +544,21 @@ void Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    shownViewport_ = pass.viewport;
+}
+
+// Six vertices of their own, from a buffer of their own, unblended.
+void Renderer::drawQuad(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse) {
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    describeVertices();
+    if (isBlending_) setBlending(false);
+    if (programs_[0] != inUse) glUseProgram(inUse = programs_[0]);
+    texture.bind(0);
+    glUniform1f(coarserUniforms_[0], 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++drawCalls_;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    describeVertices();
 }
 
 void Renderer::drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse) {
@@ -513,9 +575,18 @@ void Renderer::drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigne
 void Renderer::prepareGl() {
     programs_ = {linkProgram(kFragmentShader), linkProgram(kLayeredFragmentShader)};
     for (const int kind : {0, 1}) coarserUniforms_[kind] = glGetUniformLocation(programs_[kind], "coarser");
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glGenBuffers(1, &buffer_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    describeVertices();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    isBlending_ = true;
+    isGlPrepared_ = true;
+}
+
+// How the vertices of the buffer bound lie.
+void Renderer::describeVertices() {
     const auto describe = [](GLuint attribute, GLint count, GLenum type, bool isShare, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, isShare ? GL_TRUE : GL_FALSE, sizeof(Vertex),
@@ -526,10 +597,6 @@ void Renderer::prepareGl() {
     describe(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
     describe(3, 2, GL_SHORT, false, offsetof(Vertex, layer));
     describe(4, 4, GL_SHORT, false, offsetof(Vertex, fit));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    isBlending_ = true;
-    isGlPrepared_ = true;
 }
 
 // Whatever else draws with GL finds it blending, as it always has.

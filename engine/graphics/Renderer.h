@@ -12,6 +12,7 @@
 #include "engine/base/Affine.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/StillLayers.h"
 #include "engine/graphics/WindowBuffers.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ struct Quad {
 /// last frame is kept: by the window, if it holds its pixels from one present to the next; by the buffer drawn into, if
 /// the window tells how many presents ago that was shown, which is then drawn over in the boxes of every change since
 /// (`boxesSince`); or else in a picture of the renderer's own, which is copied to the window, and let go while frames
-/// also draw into a target, as in a fade, and so are drawn whole straight into the window.
+/// also draw into a target, as in a fade, and so are drawn whole straight into the window. A box drawn
+/// again over layers that stay is drawn over a copy of them (`StillLayers`).
 class Renderer {
 public:
     /// Clears the window to black and from now on shows `area` of the design space in `viewport` of its pixels.
@@ -60,6 +62,8 @@ public:
     /// The boxes of the window's frame, in pixels from the lower left of the frame, that the last flush drew; one box
     /// of the whole frame if it drew it whole, and none if it did not draw for the window.
     const std::vector<Rect>& redrawn() const { return redrawn_; }
+    /// How many of those boxes were drawn over a copy of the layers that stayed beneath them, not layer by layer.
+    int copiedBoxes() const { return copiedBoxes_; }
     /// The window's last frame.
     Image shownPixels();
     /// Draws for a window whose buffers these are, or, without, as if it kept nothing. The next frame is drawn whole.
@@ -74,13 +78,18 @@ private:
     std::optional<std::vector<Rect>> changedBoxes() const;
     std::optional<std::vector<Rect>> boxesOverBuffer(const std::optional<std::vector<Rect>>& change) const;
     void execute(const std::optional<std::vector<Rect>>& boxes);
-    void drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Rect>& box, unsigned& inUse);
+    Rect drawWindowPass(std::span<Batch> batches, const Pass& pass, const std::optional<Rect>& box, unsigned& inUse);
+    void drawQuads(std::span<Batch> batches, const std::optional<Rect>& box, Vec2 shift, int firstVertex, int endVertex,
+                   unsigned& inUse);
     void drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse);
+    void drawQuad(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse);
     void prepareGl();
+    void describeVertices();
     void setBlending(bool blends);
 
     Frame queued_;
-    Frame drawing_;  ///< What is being drawn of it.
+    Frame drawing_;       ///< What is being drawn of it.
+    Frame shownDrawing_;  ///< The last frame shown, as it was drawn, while one is drawn over it in boxes.
     Frame drawn_;
     std::optional<Frame> shown_;          ///< The last frame that went to the window.
     std::unique_ptr<RenderTarget> kept_;  ///< The window's last frame, unless the window keeps it or it drew a target.
@@ -89,8 +98,10 @@ private:
     bool isChangePending_ = false;                   ///< Whether a frame for the window was drawn since.
     std::deque<std::optional<std::vector<Rect>>>
         presented_;  ///< The changes that the last presents showed, latest first.
+    StillLayers stillLayers_;
     Rect shownViewport_;
     std::vector<Rect> redrawn_;
+    int copiedBoxes_ = 0;
     Rect viewport_;
     Rect area_;
 
@@ -98,6 +109,8 @@ private:
     bool isBlending_ = false;
     std::array<unsigned, 2> programs_{};  ///< For single pictures and for layers.
     std::array<int, 2> coarserUniforms_{-1, -1};
+    unsigned buffer_ = 0;      ///< The frame's vertices.
+    unsigned quadBuffer_ = 0;  ///< A quad's own, drawn outside the frame's.
     bool isGlPrepared_ = false;
 };
 

@@ -259,6 +259,121 @@ TEST_F(DrawingTest, QuadsOfATextureDrawInOneCallWhereNothingBetweenMeetsThemToTh
     EXPECT_TRUE(together.bytes == inTurn.bytes);
 }
 
+TEST_P(KeptFrameTest, AButtonThatPulsesOverLayersThatStayIsDrawnOverOneCopyOfThemToThePixelsOfAWholeFrame) {
+    Renderer& renderer = director.renderer();
+    const auto drawsWindow = [&] {
+        director.render();
+        return renderer.flush();
+    };
+    ColorLayer* background = addBlock(scene.get(), {40, 90, 160}, {{0, 0}, director.designSize()}, -1);
+    addSprite(scene.get(), "coin_btn.png", {300, 400})->setScale(4);
+    Sprite* star = addSprite(scene.get(), "star_1.png", {300, 400});
+    star->setScale(0.5f);
+    star->setOpacity(180);
+    // Large enough to be worth a copy, and faint enough to show the star through it.
+    constexpr float kScale = 2.5f;
+    Sprite* button = addSprite(scene.get(), "coin_btn.png", {300, 400});
+    button->setScale(kScale);
+    button->setOpacity(200);
+    addLabel(scene.get(), "12", 40, {300, 400});
+    for (int frame = 0; frame < 3; ++frame) drawsWindow();
+
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+        int mostCalls;  ///< From the second beat on.
+    };
+    const std::vector<Step> steps{
+        {"a pulse", [] {}, 3},
+        {"a fainter star beneath", [&] { star->setOpacity(120); }, 3},
+        {"another background",
+         [&] {
+             background->setColor({90, 40, 160});
+         },
+         3},
+        {"a pulse elsewhere",
+         [&] {
+             button->setPosition({360, 440});
+         },
+         3},
+    };
+    // Whole, the five layers take a call each; the three beneath the button come from the copy in one.
+    for (const Step& step : steps) {
+        step.make();
+        for (int beat = 0; beat < 2; ++beat) {
+            for (const float scale : {1.02f, 1.05f, 1.08f, 1.05f, 1.02f, 1.0f}) {
+                button->setScale(kScale * scale);
+                ASSERT_TRUE(drawsWindow()) << step.what;
+                const int drawCalls = renderer.drawCalls();
+                const int copied = renderer.copiedBoxes();
+                const Image drawnThere = renderer.shownPixels();
+                renderer.forgetShown();
+                drawsWindow();
+                EXPECT_TRUE(drawnThere.bytes == renderer.shownPixels().bytes) << step.what << " at " << scale;
+                if (beat == 0 || renderer.drawCalls() < 5) continue;
+                EXPECT_EQ(copied, 1) << step.what << " at " << scale;
+                EXPECT_LE(drawCalls, step.mostCalls) << step.what << " at " << scale;
+            }
+        }
+    }
+}
+
+TEST_P(KeptFrameTest, ButtonsThatPulseInTurnAndRestBetweenBeatsAreDrawnOverTheirOwnCopiesInEveryBeatAfterTheFirst) {
+    Renderer& renderer = director.renderer();
+    const auto drawsWindow = [&] {
+        director.render();
+        return renderer.flush();
+    };
+    ColorLayer* background = addBlock(scene.get(), {40, 90, 160}, {{0, 0}, director.designSize()}, -1);
+    // Two large buttons on plates, which together change more than a quarter of the frame.
+    constexpr float kScale = 2.7f;
+    std::vector<Sprite*> buttons;
+    for (const Vec2 at : {Vec2(384, 250), Vec2(384, 750)}) {
+        addSprite(scene.get(), "coin_btn.png", at)->setScale(3);
+        buttons.push_back(addSprite(scene.get(), "coin_btn.png", at));
+        buttons.back()->setScale(kScale);
+    }
+    for (int frame = 0; frame < 3; ++frame) drawsWindow();
+
+    // A beat grows its button by a pixel or so a frame and back, while the other rests.
+    constexpr int kBeat = 40;
+    for (int beat = 0; beat < 3; ++beat) {
+        for (std::size_t which = 0; which < buttons.size(); ++which) {
+            for (int frame = 1; frame <= kBeat; ++frame) {
+                const int grown = std::min(frame, kBeat - frame);
+                buttons[which]->setScale(kScale * (1 + 0.1f * grown / kBeat));
+                ASSERT_TRUE(drawsWindow());
+                const int drawCalls = renderer.drawCalls();
+                const int copied = renderer.copiedBoxes();
+                const Image drawnThere = renderer.shownPixels();
+                renderer.forgetShown();
+                drawsWindow();
+                EXPECT_TRUE(drawnThere.bytes == renderer.shownPixels().bytes)
+                    << "beat " << beat << ", button " << which << ", frame " << frame;
+                if (beat == 0) continue;
+                // The copy of the background and the plate, and the button over it.
+                EXPECT_EQ(copied, 1) << "beat " << beat << ", button " << which << ", frame " << frame;
+                EXPECT_LE(drawCalls, 2) << "beat " << beat << ", button " << which << ", frame " << frame;
+            }
+        }
+    }
+
+    // Once what lies beneath changes, as when the screen fades, the copies go with the frame that no longer shows
+    // it.
+    const std::size_t withCopies = Texture::bytesInUse();
+    background->setColor({90, 40, 160});
+    ASSERT_TRUE(drawsWindow());
+    EXPECT_LT(Texture::bytesInUse(), withCopies);
+
+    // A small button costs less to draw layer by layer than to copy in.
+    buttons[0]->setScale(1);
+    for (int frame = 1; frame <= 2 * kBeat; ++frame) {
+        buttons[0]->setScale(1 + 0.1f * std::min(frame % kBeat, kBeat - frame % kBeat) / kBeat);
+        ASSERT_TRUE(drawsWindow());
+        EXPECT_EQ(renderer.copiedBoxes(), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     for (int id = 0; id < 12; ++id) {
         Sprite* object = addSprite(scene.get(), format("%d.png", id), {130 + 250 * (id % 3), 130 + 250 * (id / 3)});

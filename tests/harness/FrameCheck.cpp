@@ -39,6 +39,7 @@ void FrameCheckTest::makeFrame() {
     const Rect whole{{}, director.view()->viewport().size};
     if (renderer.redrawn() == std::vector{whole}) return;
     const Frame drawn = renderer.lastFrame();
+    const bool isCopying = renderer.copiedBoxes() > 0;
     const Image inBoxes = renderer.shownPixels();
     renderer.forgetShown();
     director.render();
@@ -46,6 +47,7 @@ void FrameCheckTest::makeFrame() {
     // A picture whose pixels came meanwhile makes another frame.
     if (!drawsTheSamePictures(drawn, renderer.lastFrame())) return;
     ++partialFrames;
+    copyingFrames += isCopying;
     const Image drawnWhole = renderer.shownPixels();
     int pixels = 0;
     for (std::size_t at = 0; at < drawnWhole.bytes.size(); at += 4) {
@@ -57,6 +59,7 @@ void FrameCheckTest::makeFrame() {
 void FrameCheckTest::TearDown() {
     GameTest::TearDown();
     EXPECT_GT(partialFrames, 0);
+    EXPECT_GT(copyingFrames, 0);
     EXPECT_THAT(differing, testing::IsEmpty()) << "of " << partialFrames << " frames drawn in boxes";
 }
 

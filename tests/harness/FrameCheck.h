@@ -26,6 +26,8 @@ protected:
     FakeWindowBuffers buffers{std::get<1>(GetParam()) ? FakeWindowBuffers::Kind::Keeping
                                                       : FakeWindowBuffers::Kind::Silent};
     int partialFrames = 0;
+    /// Of those, the ones with a box drawn over a copy of the layers that stayed beneath it.
+    int copyingFrames = 0;
     /// Of those, the ones whose pixels differ from the whole frame's, with how many pixels differ.
     std::vector<std::string> differing;
 };
