@@ -158,6 +158,15 @@ StillLayers::Plan StillLayers::plan(const Frame& shown, const Frame& next, const
     // from: two boxes that took turns at each other's room would each draw their layers and copy them out anew.
     Copy copy = slot ? std::move(copies_[*slot]) : Copy{};
     if (slot) copies_.erase(copies_.begin() + static_cast<std::ptrdiff_t>(*slot));
+    // A copy is only worth what it saves while the pictures of the screen fit in their budget beside it, with room
+    // left for a picture of the whole frame, as a fade to another screen takes.
+    const bool hasPixels = copy.pixels && copy.pixels->texture().pixels().width >= region.size.x &&
+                           copy.pixels->texture().pixels().height >= region.size.y;
+    const std::size_t bytes = 4ULL * roundedUp(region.size.x) * roundedUp(region.size.y);
+    if (!Texture::fitsInBudget((hasPixels ? 0 : bytes) + 4ULL * width * height)) {
+        if (copy.pixels) copies_.push_back(std::move(copy));
+        return {.box = box};
+    }
     std::ranges::stable_sort(copies_, std::greater{}, &Copy::lastFrame);
     double taken = areaOf(region);
     const auto overflows = [&](const Copy& other) { return (taken += areaOf(other.region)) > most; };
@@ -209,7 +218,10 @@ void StillLayers::endFrame(const Frame& drawn, const Pass& pass) {
     ++frame_;
     const auto width = static_cast<int>(pass.viewport.size.x);
     const auto height = static_cast<int>(pass.viewport.size.y);
-    // A copy of layers that the frame no longer starts with, as when the screen fades or gives way, is of no more use.
+    // All go where the budget of the pictures no longer has room for a picture of the whole frame, as a fade takes;
+    // and a copy of layers that the frame no longer starts with, as when the screen fades or gives way, is of no more
+    // use.
+    if (!Texture::fitsInBudget(4ULL * width * height)) copies_.clear();
     std::erase_if(copies_, [&](const Copy& copy) {
         return !copy.pixels || frame_ - copy.lastFrame > kIdleFrames || copy.pass != pass ||
                !startsWith(layersOf<Layer>(drawn, copy.region, width, height), copy.layers);

@@ -157,6 +157,10 @@ std::size_t Texture::bytesInUse() {
     return totalBytes;
 }
 
+bool Texture::fitsInBudget(std::size_t bytes) {
+    return fits(bytes);
+}
+
 void Texture::showAt(float screenPixelsPerUnit) {
     detailWanted = screenPixelsPerUnit <= kCoarseScreen ? Detail::Half : Detail::Full;
 }

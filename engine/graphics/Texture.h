@@ -49,6 +49,8 @@ public:
     static void freeUnused();
     /// The graphics memory that all textures take now.
     static std::size_t bytesInUse();
+    /// Whether GL may take so many bytes more within the budget, for a picture that can do without them.
+    static bool fitsInBudget(std::size_t bytes);
     /// Before each frame is drawn: it shows so many pixels of the screen to a design unit, which sets the detail in
     /// which pictures are made.
     static void showAt(float screenPixelsPerUnit);
