@@ -571,7 +571,7 @@ void Renderer::drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigne
     ++drawCalls_;
 }
 
-// The two programs and the one buffer stay for the life of the context, and the buffer stays bound.
+// The two programs and the two buffers stay for the life of the context, and the frame's buffer stays bound.
 void Renderer::prepareGl() {
     programs_ = {linkProgram(kFragmentShader), linkProgram(kLayeredFragmentShader)};
     for (const int kind : {0, 1}) coarserUniforms_[kind] = glGetUniformLocation(programs_[kind], "coarser");
