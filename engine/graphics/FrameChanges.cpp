@@ -12,13 +12,6 @@
 namespace engine {
 namespace {
 
-/// The smallest box around both.
-Rect around(const Rect& one, const Rect& other) {
-    const float left = std::min(one.left(), other.left());
-    const float bottom = std::min(one.bottom(), other.bottom());
-    return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
-}
-
 /// Boxes near each other drawn as one, as the cost of a pass over the batches outweighs a few pixels.
 constexpr float kJoiningGap = 16;
 /// More boxes than this are drawn as the one around them all.
@@ -220,6 +213,12 @@ Rect boxOfQuad(const Vertex* corners, int width, int height) {
     const int top = toPixel(high.y, height, true);
     if (right <= left || top <= bottom) return {};
     return {{left, bottom}, {right - left, top - bottom}};
+}
+
+Rect around(const Rect& one, const Rect& other) {
+    const float left = std::min(one.left(), other.left());
+    const float bottom = std::min(one.bottom(), other.bottom());
+    return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
 }
 
 Rect overlap(const Rect& one, const Rect& other) {

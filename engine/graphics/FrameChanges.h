@@ -22,6 +22,8 @@ bool isSameFrame(const Frame& one, const Frame& other);
 /// Where the six corners of a quad may colour pixels of a viewport of `width` x `height`, with a pixel to spare on
 /// each side; empty if nowhere.
 Rect boxOfQuad(const Vertex* corners, int width, int height);
+/// The smallest box around both.
+Rect around(const Rect& one, const Rect& other);
 /// The pixels of both, or an empty box.
 Rect overlap(const Rect& one, const Rect& other);
 /// Whether two boxes have pixels in common.

@@ -147,7 +147,7 @@ Frame inFewerBatches(const Frame& frame) {
         Batch batch;
         std::vector<int> quads;  ///< The first vertex of each.
         std::vector<Rect> boxes;
-        Rect bounds;
+        Rect bounds;  ///< Around all its boxes, to pass it by quickly.
     };
     Frame fewer;
     fewer.vertices.reserve(frame.vertices.size());
@@ -163,12 +163,6 @@ Frame inFewerBatches(const Frame& frame) {
             fewer.batches.push_back(joined.batch);
         }
         run.clear();
-    };
-    const auto around = [](const Rect& one, const Rect& other) {
-        if (one.size.x == 0 || other.size.x == 0) return one.size.x == 0 ? other : one;
-        const Vec2 low{std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())};
-        const Vec2 high{std::max(one.right(), other.right()), std::max(one.top(), other.top())};
-        return Rect{low, high - low};
     };
     PixelSize viewport;
     for (const Batch& batch : frame.batches) {
@@ -197,7 +191,7 @@ Frame inFewerBatches(const Frame& frame) {
             if (!into) {
                 Batch started = batch;
                 started.level = frame.vertices[quad].level;
-                into = &run.emplace_back(Joined{started, {}, {}, {}});
+                into = &run.emplace_back(Joined{started, {}, {}, box});
             }
             if (into->batch.level != frame.vertices[quad].level) into->batch.level = Batch::kMixed;
             into->quads.push_back(quad);

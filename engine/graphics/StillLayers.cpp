@@ -37,12 +37,6 @@ double areaOf(const Rect& box) {
     return static_cast<double>(box.size.x) * box.size.y;
 }
 
-Rect around(const Rect& one, const Rect& other) {
-    const float left = std::min(one.left(), other.left());
-    const float bottom = std::min(one.bottom(), other.bottom());
-    return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
-}
-
 /// `box` with room on each side, within a viewport of `width` x `height`.
 Rect withRoom(const Rect& box, int width, int height) {
     const float left = std::max(0.0f, box.left() - kRoom);
@@ -50,6 +44,11 @@ Rect withRoom(const Rect& box, int width, int height) {
     const float right = std::min(static_cast<float>(width), box.right() + kRoom);
     const float top = std::min(static_cast<float>(height), box.top() + kRoom);
     return {{left, bottom}, {right - left, top - bottom}};
+}
+
+/// Whether a copy's picture has room for `size` pixels.
+bool holds(const std::unique_ptr<RenderTarget>& pixels, Vec2 size) {
+    return pixels && pixels->texture().pixels().width >= size.x && pixels->texture().pixels().height >= size.y;
 }
 
 int roundedUp(float pixels) {
@@ -160,8 +159,7 @@ StillLayers::Plan StillLayers::plan(const Frame& shown, const Frame& next, const
     if (slot) copies_.erase(copies_.begin() + static_cast<std::ptrdiff_t>(*slot));
     // A copy is only worth what it saves while the pictures of the screen fit in their budget beside it, with room
     // left for a picture of the whole frame, as a fade to another screen takes.
-    const bool hasPixels = copy.pixels && copy.pixels->texture().pixels().width >= region.size.x &&
-                           copy.pixels->texture().pixels().height >= region.size.y;
+    const bool hasPixels = holds(copy.pixels, region.size);
     const std::size_t bytes = 4ULL * roundedUp(region.size.x) * roundedUp(region.size.y);
     if (!Texture::fitsInBudget((hasPixels ? 0 : bytes) + 4ULL * width * height)) {
         if (copy.pixels) copies_.push_back(std::move(copy));
@@ -194,8 +192,7 @@ void StillLayers::keep(const Plan& plan, int x, int y) {
     Copy& copy = copies_[plan.copy];
     const auto width = static_cast<GLint>(plan.box.size.x);
     const auto height = static_cast<GLint>(plan.box.size.y);
-    if (!copy.pixels || copy.pixels->texture().pixels().width < width ||
-        copy.pixels->texture().pixels().height < height) {
+    if (!holds(copy.pixels, plan.box.size)) {
         copy.pixels = std::make_unique<RenderTarget>(PixelSize{roundedUp(plan.box.size.x), roundedUp(plan.box.size.y)});
     }
     GLint drawnInto = 0;
