@@ -66,6 +66,15 @@ void main() {
     pixel = textureLod(pictures, vec3(uv * sides * perLayerSide, choice.x), max(choice.y - coarser, 0.0)) * tint;
 })";
 
+// A copy of pixels drawn before, texel for pixel: sampled at the nearest, it gives the very texel that filtering would,
+// and costs GL less.
+constexpr const char* kCopyFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D pictures;
+in vec2 uv;
+out vec4 pixel;
+void main() { pixel = texture(pictures, uv); })";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -491,7 +500,7 @@ Rect Renderer::drawWindowPass(std::span<Batch> batches, const Pass& pass, const 
         std::array<Vertex, 6> quad{};
         int at = 0;
         for (const int each : {0, 1, 2, 2, 1, 3}) quad[at++] = {corners[each], texels[each], {255, 255, 255, 255}};
-        drawQuad(*texture, quad, inUse);
+        drawCopy(*texture, quad, inUse);
         ++copiedBoxes_;
     } else {
         setScissor(Rect{plan.box.origin + corner, plan.box.size});
@@ -540,16 +549,17 @@ void Renderer::drawQuads(std::span<Batch> batches, const std::optional<Rect>& bo
     glDisable(GL_SCISSOR_TEST);
 }
 
-// Six vertices of their own, from a buffer of their own, unblended.
-void Renderer::drawQuad(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse) {
+// Six vertices of their own, from a buffer of their own, unblended, a texel to each pixel.
+void Renderer::drawCopy(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse) {
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
     describeVertices();
     if (isBlending_) setBlending(false);
-    if (programs_[0] != inUse) glUseProgram(inUse = programs_[0]);
+    if (copyProgram_ != inUse) glUseProgram(inUse = copyProgram_);
     texture.bind(0);
-    glUniform1f(coarserUniforms_[0], 0);
+    glBindSampler(0, nearestSampler_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindSampler(0, 0);
     ++drawCalls_;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     describeVertices();
@@ -565,10 +575,18 @@ void Renderer::drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigne
     ++drawCalls_;
 }
 
-// The two programs and the two buffers stay for the life of the context, and the frame's buffer stays bound.
+// The programs, the two buffers and the sampler stay for the life of the context, and the frame's buffer stays bound.
 void Renderer::prepareGl() {
     programs_ = {linkProgram(kFragmentShader), linkProgram(kLayeredFragmentShader)};
     for (const int kind : {0, 1}) coarserUniforms_[kind] = glGetUniformLocation(programs_[kind], "coarser");
+    copyProgram_ = linkProgram(kCopyFragmentShader);
+    glGenSamplers(1, &nearestSampler_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glSamplerParameteri(nearestSampler_, filter, GL_NEAREST);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(nearestSampler_, wrap, GL_CLAMP_TO_EDGE);
+    }
     glGenBuffers(1, &buffer_);
     glGenBuffers(1, &quadBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

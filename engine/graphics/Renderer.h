@@ -82,7 +82,7 @@ private:
     void drawQuads(std::span<Batch> batches, const std::optional<Rect>& box, Vec2 shift, int firstVertex, int endVertex,
                    unsigned& inUse);
     void drawBatch(Batch& batch, int firstVertex, int vertexCount, unsigned& inUse);
-    void drawQuad(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse);
+    void drawCopy(Texture& texture, const std::array<Vertex, 6>& quad, unsigned& inUse);
     void prepareGl();
     void describeVertices();
     void setBlending(bool blends);
@@ -109,8 +109,10 @@ private:
     bool isBlending_ = false;
     std::array<unsigned, 2> programs_{};  ///< For single pictures and for layers.
     std::array<int, 2> coarserUniforms_{-1, -1};
-    unsigned buffer_ = 0;      ///< The frame's vertices.
-    unsigned quadBuffer_ = 0;  ///< A quad's own, drawn outside the frame's.
+    unsigned copyProgram_ = 0;     ///< For copies of layers, drawn a texel to a pixel.
+    unsigned nearestSampler_ = 0;  ///< How they are sampled.
+    unsigned buffer_ = 0;          ///< The frame's vertices.
+    unsigned quadBuffer_ = 0;      ///< A quad's own, drawn outside the frame's.
     bool isGlPrepared_ = false;
 };
 
