@@ -4,7 +4,16 @@
 namespace brisquel {
 namespace {
 
-using DrawingTest = EngineTest;
+class DrawingTest : public EngineTest {
+protected:
+    /// Draws until the pictures loaded ahead, a sheet's among them, are all there, and then the frame that shows them.
+    Image snapshotOnceLoaded() {
+        do {
+            snapshot();
+        } while (Texture::isLoadingAhead());
+        return snapshot();
+    }
+};
 
 TEST_F(DrawingTest, AFrameForTheWindowThatShowsNothingNewIsNotDrawnAgain) {
     Renderer& renderer = director.renderer();
@@ -385,12 +394,9 @@ TEST_F(DrawingTest, PicturesOfASheetDrawInOneCallAsTheyWouldFromTheirOwnFiles) {
     snapshot();
     const Image ownFiles = snapshot();
     EXPECT_EQ(director.renderer().drawCalls(), 12);
-    do {
-        snapshot();
-    } while (Texture::isLoadingAhead());
 
     // GL rounds a few pixels of a turned layer the other way.
-    const Image sheet = snapshot();
+    const Image sheet = snapshotOnceLoaded();
     EXPECT_EQ(director.renderer().drawCalls(), 1);
     int differing = 0;
     for (std::size_t at = 0; at < sheet.bytes.size(); ++at) {
@@ -423,11 +429,8 @@ TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfThei
     snapshot();
     const Image ownFiles = snapshot();
     EXPECT_EQ(director.renderer().drawCalls(), pictures);
-    do {
-        snapshot();
-    } while (Texture::isLoadingAhead());
 
-    const Image fromSheets = snapshot();
+    const Image fromSheets = snapshotOnceLoaded();
     EXPECT_EQ(director.renderer().drawCalls(), 2);
     int differing = 0;
     for (std::size_t byte = 0; byte < fromSheets.bytes.size(); ++byte) {
@@ -438,11 +441,8 @@ TEST_F(DrawingTest, PicturesOfSeveralSizesOnASheetDrawInOneCallToThePixelsOfThei
 
 TEST_F(DrawingTest, ASheetHoldsThePicturesHeldAndTakesInLaterOnesWhileTheOthersStillDrawFromIt) {
     const auto loadAll = [&] {
-        do {
-            snapshot();
-        } while (Texture::isLoadingAhead());
         // The pictures' own files go once a frame has not drawn them.
-        snapshot();
+        snapshotOnceLoaded();
         return snapshot();
     };
     const auto addObject = [&](int id, int at) {
